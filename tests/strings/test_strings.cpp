@@ -3,6 +3,8 @@
 #include <set>
 #include <string>
 
+#include "drommel/DrommelStrings.h"
+#include "quarle/QuarleStrings.h"
 #include "zim/ZimStrings.h"
 
 namespace {
@@ -73,4 +75,68 @@ TEST(ZimStrings, UnknownIdIsEmpty)
 {
     EXPECT_EQ(ZimStrings().Load(1109), "");
     EXPECT_FALSE(ZimStrings().Contains(1109));
+}
+
+TEST(QuarleStrings, SpotChecks)
+{
+    ExpectTexts(QuarleStrings(), {
+        {128, "Quarle"},
+        {57344, "Quarle"},
+        {57345, " "},
+        {1023, "darf bestimmen, welche Karte Schlagkarte sein  soll."},
+        {5109, " is the winner of this round and receives"},
+        {5092, "A trump card has been laid and you still got one on hand \n\nPlease lay down a trump card."},
+        {5112, "No new high score list could be generated (write protected ?\?\?)\n"
+               "Therefore this function was suspended."},
+        {5119, "The background music couldn't be played back. Probably you have stated an invalid Midi file."},
+        {5117, "By calling this function a new game will be started. Would you like that?"},
+        {5018, "Help"},
+        {5029, "Choose cardback "},
+        {1156, "König"},
+        {1173, "Starten Sie Quarle bitte erneut, um das neue Kartenblatt verwenden zu können!"},
+        {5176, "Unter"},
+        {5178, "Trump is: Schellen"},
+        {5026, "Trump is Diamonds"},
+        {1165, "Am Zug"},
+        {32778, "Rangliste anzeigen\nRangliste"},
+    });
+    EXPECT_FALSE(QuarleStrings().Contains(32788));
+}
+
+TEST(QuarleStrings, EveryTextInBothLanguages)
+{
+    // the naming dialogs' captions are known in German only
+    ExpectPairedLanguages(QuarleStrings(), {1101, 1102});
+    EXPECT_FALSE(QuarleStrings().Contains(5101));
+    EXPECT_FALSE(QuarleStrings().Contains(5102));
+}
+
+TEST(DrommelStrings, SpotChecks)
+{
+    ExpectTexts(DrommelStrings(), {
+        {128, "Dm"},
+        {57344, "Dm"},
+        {57345, "Bereit"},
+        {5088, "Cards will be dealt."},
+        {5038, "Also not badly played "},
+        {5083, "The configuration file could not be read. \n\nTherefore a new one with standard settings will be created."},
+        {5086, "In 'Cards per player' only a number between 3 and 6 can be inserted "},
+        {5094, "points will be deducted from "},
+        {1095, "abgezogen, weil auf eine Kreuz-Neun keine Rote Neun gelegt wurde."},
+        {5093, "A Spade Nine is on top of the deck.\n\nThe deck will be closed off, until someone can "
+               "unblock it with a red Nine..\n\nPlease lay a red Nine or draw a card."},
+        {5111, "Maybe better luck next time..."},
+        {5119, "The background music couldn't be played. Probably you have stated a invalid Midifile."},
+        {5118, "Would you like to reset the ranking for the newly selected players?"},
+        {5018, "&Help"},
+        {1098, "Rote Neun kann auf jede Karte gelegt werden"},
+        {1140, "Am Zug"},
+        {5139, "Speed of the cards"},
+        {32778, "Rangliste\nRangliste"},
+    });
+}
+
+TEST(DrommelStrings, EveryTextInBothLanguages)
+{
+    ExpectPairedLanguages(DrommelStrings(), {});
 }
