@@ -1,0 +1,109 @@
+#include "cards/CardList.h"
+
+#include <stdexcept>
+#include <string>
+
+CCardList::~CCardList()
+{
+    RemoveAll();
+}
+
+void CCardList::RemoveAll()
+{
+    while (m_head != nullptr) {
+        Node* node = m_head;
+        m_head = node->next;
+        delete node;
+    }
+    m_cursor = nullptr;
+    m_count = 0;
+}
+
+void CCardList::Append(int value)
+{
+    Node* node = new Node{value, nullptr};
+    if (m_head == nullptr) {
+        m_head = node;
+    } else {
+        m_cursor = m_head;
+        while (m_cursor->next != nullptr)
+            m_cursor = m_cursor->next;
+        m_cursor->next = node;
+    }
+    m_cursor = node;
+    ++m_count;
+}
+
+int CCardList::GetAt(int position) const
+{
+    if (m_head == nullptr)
+        throw std::out_of_range("GetAt on an empty card list");
+    const Node* node = m_head;
+    for (int step = 0; step < position; ++step) {
+        node = node->next;
+        if (node == nullptr)
+            throw std::out_of_range("GetAt position " + std::to_string(position) + " beyond the list");
+    }
+    return node->value;
+}
+
+void CCardList::InsertAt(int value, int position)
+{
+    if (position > m_count)
+        throw std::out_of_range("InsertAt position " + std::to_string(position) + " beyond the list");
+    if (m_head == nullptr) {
+        Append(value);
+        return;
+    }
+    if (position <= 0) {
+        m_head = new Node{value, m_head};
+        m_cursor = m_head;
+    } else {
+        m_cursor = m_head;
+        for (int step = 1; step < position; ++step)
+            m_cursor = m_cursor->next;
+        m_cursor->next = new Node{value, m_cursor->next};
+        m_cursor = m_cursor->next;
+    }
+    ++m_count;
+}
+
+void CCardList::InsertSorted(int value)
+{
+    int position = 0;
+    for (const Node* node = m_head; node != nullptr && node->value < value; node = node->next)
+        ++position;
+    InsertAt(value, position);
+}
+
+void CCardList::RemoveAt(int position)
+{
+    if (position >= m_count || m_count == 0)
+        throw std::out_of_range("RemoveAt position " + std::to_string(position) + " beyond the list");
+    Node* removed;
+    if (position <= 0) {
+        removed = m_head;
+        m_head = removed->next;
+        m_cursor = nullptr;
+    } else {
+        m_cursor = m_head;
+        for (int step = 1; step < position; ++step)
+            m_cursor = m_cursor->next;
+        removed = m_cursor->next;
+        m_cursor->next = removed->next;
+    }
+    delete removed;
+    --m_count;
+    if (m_count == 0)
+        m_head = m_cursor = nullptr;
+}
+
+int CCardList::IndexOf(int value) const
+{
+    int position = 0;
+    for (const Node* node = m_head; node != nullptr; node = node->next, ++position) {
+        if (node->value == value)
+            return position;
+    }
+    return -1;
+}

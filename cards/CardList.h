@@ -1,0 +1,35 @@
+#pragma once
+
+// A singly linked list of card numbers with zero-based positions. Hands are
+// filled through InsertSorted and so stay in ascending order. A position out
+// of range throws std::out_of_range before anything changes.
+class CCardList {
+public:
+    CCardList() = default;
+    ~CCardList();
+    CCardList(const CCardList&) = delete;
+    CCardList& operator=(const CCardList&) = delete;
+
+    void RemoveAll();
+    void Append(int value);
+    // A negative position yields the first value.
+    int GetAt(int position) const;
+    // position == count appends.
+    void InsertAt(int value, int position);
+    // In front of any equal values already present.
+    void InsertSorted(int value);
+    void RemoveAt(int position);
+    // -1 when absent.
+    int IndexOf(int value) const;
+    int GetCount() const { return m_count; }
+
+private:
+    struct Node {
+        int value;
+        Node* next;
+    };
+
+    Node* m_head = nullptr;
+    Node* m_cursor = nullptr; // the node last worked at; scratch only
+    int m_count = 0;
+};

@@ -1,0 +1,42 @@
+#pragma once
+
+#include "cards/CardList.h"
+
+class CClock;
+class CDrawContext;
+class CView;
+
+// A pile of cards on the table; the last card of the list is the top.
+class CCardPile {
+public:
+    CCardPile(const CClock& clock, int imageId);
+    CCardPile(const CCardPile&) = delete;
+    CCardPile& operator=(const CCardPile&) = delete;
+
+    void Push(int card);
+    // A card from a random position, or -1 when empty. The generator is seeded
+    // with the calendar time before every draw, as the games always did.
+    int DrawRandom();
+    int Top() const;
+    int Remove(int card);
+    void RemoveAll();
+
+    void CreateSurface() {}
+    void Draw(CDrawContext& dc) const;
+    int HitTest(int px, int py) const;
+    void Invalidate(CView& window) const;
+    void SetImage(int imageId) { m_image = imageId; }
+    int ImageId() const { return m_image; }
+
+    const CCardList& Cards() const { return m_cards; }
+
+    int x = 0;
+    int y = 0;
+    int cardCount = 0;
+    int hasCards = 0;
+
+private:
+    const CClock& m_clock;
+    CCardList m_cards;
+    int m_image;
+};

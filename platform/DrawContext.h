@@ -1,0 +1,19 @@
+#pragma once
+
+#include <string>
+
+#include "platform/Color.h"
+#include "platform/Rect.h"
+
+// What the game views draw with. Only a view's paint handler receives one.
+class CDrawContext {
+public:
+    virtual ~CDrawContext() = default;
+
+    virtual void FillRect(const CRect& rect, CColor color) = 0;
+    // Copies the image with the given resource number to (x, y); only its
+    // left `width` pixels when width is smaller than the image.
+    virtual void DrawImage(int resourceId, int x, int y, int width) = 0;
+    // Text with an opaque background, top-left at (x, y).
+    virtual void DrawText(int x, int y, const std::string& text, CColor foreground, CColor background) = 0;
+};

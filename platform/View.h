@@ -1,0 +1,43 @@
+#pragma once
+
+#include "platform/DrawContext.h"
+#include "platform/Rect.h"
+#include "platform/ViewHost.h"
+
+// Mouse key flags, as the mouse handlers receive them.
+enum CMouseFlags {
+    MK_LBUTTON = 0x0001,
+    MK_RBUTTON = 0x0002,
+    MK_SHIFT = 0x0004,
+    MK_CONTROL = 0x0008,
+    MK_MBUTTON = 0x0010,
+};
+
+// Base of the game tables: paint and mouse handlers, and the window services
+// cards and piles use to move themselves.
+class CView {
+public:
+    explicit CView(CViewHost& host) : m_host(host) {}
+    virtual ~CView() = default;
+    CView(const CView&) = delete;
+    CView& operator=(const CView&) = delete;
+
+    virtual void OnPaint(CDrawContext& dc) = 0;
+    virtual void OnLButtonDown(int /*flags*/, int /*x*/, int /*y*/) {}
+    virtual void OnLButtonUp(int /*flags*/, int /*x*/, int /*y*/) {}
+    virtual void OnRButtonDown(int /*flags*/, int /*x*/, int /*y*/) {}
+    virtual void OnRButtonUp(int /*flags*/, int /*x*/, int /*y*/) {}
+    virtual void OnMouseMove(int /*flags*/, int /*x*/, int /*y*/) {}
+    virtual void OnSize(int /*width*/, int /*height*/) {}
+
+    void Invalidate(const CRect& rect, bool erase) { m_host.Invalidate(rect, erase); }
+    void InvalidateAll(bool erase = true) { m_host.InvalidateAll(erase); }
+    void UpdateWindow() { m_host.UpdateNow(); }
+    void PaceGlideFrame() { m_host.PaceGlideFrame(); }
+    void SetCapture() { m_host.SetCapture(); }
+    void ReleaseCapture() { m_host.ReleaseCapture(); }
+    CRect GetClientRect() const { return m_host.ClientRect(); }
+
+private:
+    CViewHost& m_host;
+};

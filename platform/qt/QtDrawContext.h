@@ -1,0 +1,19 @@
+#pragma once
+
+#include "platform/DrawContext.h"
+
+class CImageTable;
+class QPainter;
+
+class CQtDrawContext : public CDrawContext {
+public:
+    CQtDrawContext(QPainter& painter, const CImageTable& images);
+
+    void FillRect(const CRect& rect, CColor color) override;
+    void DrawImage(int resourceId, int x, int y, int width) override;
+    void DrawText(int x, int y, const std::string& text, CColor foreground, CColor background) override;
+
+private:
+    QPainter& m_painter;
+    const CImageTable& m_images;
+};

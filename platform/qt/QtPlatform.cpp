@@ -1,0 +1,106 @@
+#include "platform/qt/QtPlatform.h"
+
+#include "platform/Environment.h"
+
+// Qt
+#include <QElapsedTimer>
+#include <QEventLoop>
+#include <QLabel>
+#include <QMessageBox>
+#include <QStatusBar>
+#include <QTimer>
+// Std
+#include <cstdlib>
+#include <vector>
+
+struct CQtPlatform::Panes {
+    std::vector<QLabel*> labels;
+};
+
+namespace {
+const QElapsedTimer& ProcessTimer()
+{
+    static QElapsedTimer timer = [] {
+        QElapsedTimer started;
+        started.start();
+        return started;
+    }();
+    return timer;
+}
+} // namespace
+
+CQtPlatform::CQtPlatform(QString title, std::unique_ptr<CSoundSystem> sound)
+    : m_title(std::move(title)), m_sound(std::move(sound)), m_panes(std::make_unique<Panes>())
+{
+    ProcessTimer();
+}
+
+CQtPlatform::~CQtPlatform() = default;
+
+void CQtPlatform::SetStatusBar(QStatusBar* statusBar, int paneCount)
+{
+    m_statusBar = statusBar;
+    m_panes->labels.clear();
+    for (int pane = 0; pane < paneCount; ++pane) {
+        auto* label = new QLabel(statusBar);
+        label->setMinimumWidth(pane == 0 ? 200 : 120);
+        label->setIndent(4);
+        // Permanent widgets: tool tips' status messages must not hide the panes.
+        statusBar->addPermanentWidget(label, pane == 0 ? 1 : 0);
+        m_panes->labels.push_back(label);
+    }
+}
+
+void CQtPlatform::Wait(int milliseconds)
+{
+    if (milliseconds <= 0 || m_shuttingDown)
+        return;
+    QEventLoop loop;
+    QTimer::singleShot(milliseconds, Qt::PreciseTimer, &loop, &QEventLoop::quit);
+    loop.exec();
+}
+
+CAnswer CQtPlatform::MessageBox(const std::string& text, CBoxKind kind)
+{
+    QString message = QString::fromStdString(text);
+    if (kind == CBoxKind::Ok) {
+        QMessageBox::information(m_parent, m_title, message, QMessageBox::Ok);
+        return CAnswer::Ok;
+    }
+    auto answer = QMessageBox::question(m_parent, m_title, message, QMessageBox::Yes | QMessageBox::No);
+    return answer == QMessageBox::Yes ? CAnswer::Yes : CAnswer::No;
+}
+
+void CQtPlatform::SetStatusText(int pane, const std::string& text)
+{
+    if (pane >= 0 && pane < static_cast<int>(m_panes->labels.size()))
+        m_panes->labels[pane]->setText(QString::fromStdString(text));
+}
+
+void CQtPlatform::UpdateStatusBar()
+{
+    if (m_statusBar != nullptr)
+        m_statusBar->repaint();
+}
+
+std::string CQtPlatform::SettingsDirectory()
+{
+    std::string directory = SettingsDirectoryFor(std::getenv("XDG_CONFIG_HOME"), std::getenv("HOME"));
+    EnsureDirectory(directory);
+    return directory;
+}
+
+std::string CQtPlatform::SystemLanguage()
+{
+    return LanguageFromLocale(std::getenv("LC_ALL"), std::getenv("LC_MESSAGES"), std::getenv("LANG"));
+}
+
+std::uint32_t CQtPlatform::TickCount() const
+{
+    return static_cast<std::uint32_t>(ProcessTimer().elapsed());
+}
+
+std::time_t CQtPlatform::CalendarTime() const
+{
+    return std::time(nullptr);
+}

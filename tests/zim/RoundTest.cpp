@@ -1,0 +1,287 @@
+#include "ZimFixture.h"
+
+#include <set>
+
+#include "platform/testing/RecordingDrawContext.h"
+
+namespace {
+
+// Each of the 32 cards lies in exactly one place and says so itself.
+void ExpectEveryCardPlacedOnce(const CTabuloDoc& doc)
+{
+    std::multiset<int> seen;
+    for (int seat = 0; seat < SEAT_COUNT; ++seat) {
+        const CCardList& hand = doc.Seat(seat).hand;
+        for (int position = 0; position < hand.GetCount(); ++position) {
+            int card = hand.GetAt(position);
+            seen.insert(card);
+            EXPECT_EQ(doc.Card(card).owner, seat);
+            EXPECT_EQ(doc.Card(card).inHand, 1);
+        }
+    }
+    for (const CCardPile* pile : {&doc.DrawPile, &doc.DiscardPile}) {
+        EXPECT_EQ(pile->cardCount, pile->Cards().GetCount());
+        for (int position = 0; position < pile->Cards().GetCount(); ++position) {
+            int card = pile->Cards().GetAt(position);
+            seen.insert(card);
+            EXPECT_EQ(doc.Card(card).owner, -1);
+        }
+    }
+    EXPECT_EQ(seen.size(), 32u);
+    EXPECT_EQ(std::set<int>(seen.begin(), seen.end()).size(), 32u);
+}
+
+} // namespace
+
+TEST_F(ZimTable, NewDocumentStartsFromTheDefaults)
+{
+    EXPECT_EQ(doc->PointsToWin, 200);
+    EXPECT_EQ(doc->CardsPerPlayer, 5);
+    EXPECT_EQ(doc->ComputerMoveTime, 400);
+    EXPECT_EQ(doc->CardSpeed, 40);
+    EXPECT_EQ(doc->RuleEightOnEight, 1);
+    EXPECT_EQ(doc->RuleLayAfterDraw, 0);
+    EXPECT_EQ(doc->BackgroundColor, (CColor{0, 128, 0}));
+    EXPECT_EQ(doc->Seat(2).Name, "Tina");
+    EXPECT_EQ(doc->Seat(0).Computer, 0);
+    EXPECT_EQ(doc->Seat(3).Computer, 1);
+    EXPECT_EQ(doc->Seat(3).HandY, 310);
+    EXPECT_EQ(doc->SoundNames[15], "Jiberish.wav");
+    EXPECT_EQ(doc->Card(13).FaceImageId(), 149);
+    EXPECT_EQ(doc->Card(5).points, 20);
+    EXPECT_EQ(doc->Card(32).points, 11);
+    EXPECT_EQ(doc->Card(1).points, 0);
+    EXPECT_EQ(doc->WindowsDirectory.back(), '/');
+}
+
+TEST(ZimLanguage, ProfileValueChoosesGermanOrEnglish)
+{
+    EXPECT_EQ(LanguageBaseFor(""), LANGUAGE_GERMAN);
+    EXPECT_EQ(LanguageBaseFor("deu"), LANGUAGE_GERMAN);
+    EXPECT_EQ(LanguageBaseFor("DEU"), LANGUAGE_GERMAN);
+    EXPECT_EQ(LanguageBaseFor("EN"), LANGUAGE_ENGLISH);
+    EXPECT_EQ(WithTrailingSeparator("/home/a/.config/tavolette"), "/home/a/.config/tavolette/");
+    EXPECT_EQ(WithTrailingSeparator("/"), "/");
+}
+
+TEST_F(ZimTable, EnglishDocumentShowsEnglishJacks)
+{
+    platform.systemLanguage = "EN";
+    CTabuloDoc english(platform);
+    EXPECT_EQ(english.LanguageBase, LANGUAGE_ENGLISH);
+}
+
+TEST_F(ZimTable, DealGivesEveryPlayingSeatItsCardsAndTurnsOneUp)
+{
+    struct Case {
+        std::vector<int> playing;
+        int cardsPerPlayer;
+    };
+    const Case cases[] = {{{0, 1}, 5}, {{0, 1, 3}, 3}, {{0, 1, 2, 3}, 6}};
+    for (const Case& c : cases) {
+        Rebuild();
+        for (int seat = 1; seat < SEAT_COUNT; ++seat)
+            SetPlaying(seat, std::count(c.playing.begin(), c.playing.end(), seat) != 0);
+        doc->CardsPerPlayer = c.cardsPerPlayer;
+        doc->RuleEightOnEight = 1; // no automatic skip muddling the seat
+        Start();
+        for (int seat = 0; seat < SEAT_COUNT; ++seat) {
+            bool plays = std::count(c.playing.begin(), c.playing.end(), seat) != 0;
+            EXPECT_EQ(doc->Seat(seat).hand.GetCount(), plays ? c.cardsPerPlayer : 0) << seat;
+        }
+        int dealt = c.cardsPerPlayer * static_cast<int>(c.playing.size());
+        EXPECT_EQ(doc->DiscardPile.cardCount, 1);
+        EXPECT_EQ(doc->DrawPile.cardCount, 32 - dealt - 1);
+        EXPECT_EQ(doc->DrawPile.hasCards, 1);
+        EXPECT_EQ(view->DraggedCard, 0);
+        ExpectEveryCardPlacedOnce(*doc);
+        // New rounds collect everything first.
+        view->NewRound();
+        ExpectEveryCardPlacedOnce(*doc);
+        EXPECT_EQ(doc->DiscardPile.cardCount, 1);
+    }
+}
+
+TEST_F(ZimTable, HandsLieSortedAndCoveredButTheLastCard)
+{
+    Start();
+    for (int seat = 0; seat < SEAT_COUNT; ++seat) {
+        std::vector<int> hand = Hand(seat);
+        EXPECT_TRUE(std::is_sorted(hand.begin(), hand.end()));
+        for (int position = 0; position < static_cast<int>(hand.size()); ++position) {
+            const CCard& card = doc->Card(hand[position]);
+            EXPECT_EQ(card.x, 100 + 18 * position);
+            EXPECT_EQ(card.y, 10 + 100 * seat);
+            EXPECT_EQ(card.covered, position + 1 < static_cast<int>(hand.size()) ? 1 : 0);
+            EXPECT_EQ(card.ShowsBack(), seat != 0) << "seat " << seat;
+        }
+    }
+    EXPECT_TRUE(Played("karten.wav"));
+    EXPECT_EQ(platform.StatusText(0), "Bereit");
+}
+
+TEST_F(ZimTable, DealingGlidesWhenAnimated)
+{
+    doc->AnimateCards = 1;
+    Start();
+    EXPECT_GT(host.glideFrames, 20 * 5);
+}
+
+TEST_F(ZimTable, NextSeatSkipsSeatsOutOfTheGame)
+{
+    SetPlaying(2, false);
+    Start();
+    Arrange({{"H9"}, {"K9"}, {}, {"P9"}}, "HZ");
+    doc->CurrentSeat = 1;
+    doc->NextSeat(*view);
+    EXPECT_EQ(doc->CurrentSeat, 3);
+    doc->NextSeat(*view);
+    EXPECT_EQ(doc->CurrentSeat, 0);
+    // The seat panels are repainted.
+    ASSERT_FALSE(host.invalidations.empty());
+    EXPECT_EQ(host.invalidations.back().rect, (CRect{0, 0, 100, 520}));
+}
+
+TEST_F(ZimTable, NextSeatSkipsOnceForAnEightWhenEightOnEightIsOff)
+{
+    Start();
+    Arrange({{"H9"}, {"K9"}, {"P9"}, {"X9"}}, "H8");
+    doc->RuleEightOnEight = 0;
+    doc->NextSeat(*view);
+    EXPECT_EQ(doc->CurrentSeat, 2);
+    EXPECT_EQ(doc->EightServed, 1);
+    doc->NextSeat(*view);
+    EXPECT_EQ(doc->CurrentSeat, 3);
+}
+
+TEST_F(ZimTable, NextSeatWithNobodyLeftStopsAfterOneLap)
+{
+    Start();
+    for (int seat = 0; seat < SEAT_COUNT; ++seat)
+        doc->Seat(seat).InRound = 0;
+    doc->CurrentSeat = 2;
+    doc->NextSeat(*view);
+    EXPECT_EQ(doc->CurrentSeat, 2);
+}
+
+TEST_F(ZimTable, RefillKeepsTheTopCard)
+{
+    Start();
+    Arrange({{"H9", "HK"}, {"K9"}, {"P9"}, {"X9"}}, "HZ");
+    // Move the draw pile onto the discard pile under the top card.
+    int top = doc->DiscardPile.Remove(CardNamed("HZ"));
+    while (doc->DrawPile.cardCount > 0)
+        doc->DiscardPile.Push(doc->DrawPile.DrawRandom());
+    doc->DiscardPile.Push(top);
+    int below = doc->DiscardPile.cardCount - 1;
+    view->RefillDrawPile();
+    EXPECT_EQ(doc->DiscardPile.Top(), CardNamed("HZ"));
+    EXPECT_EQ(doc->DiscardPile.cardCount, 1);
+    EXPECT_EQ(doc->DrawPile.cardCount, below);
+    ExpectEveryCardPlacedOnce(*doc);
+}
+
+TEST_F(ZimTable, FirstCardEffects)
+{
+    struct Case {
+        std::string first;
+        int eightOnEight;
+        int anythingOnJack;
+        int pendingDraws;
+        int firstJackFree;
+        int currentSeat;
+        bool message1139;
+    };
+    const Case cases[] = {
+        {"H7", 1, 1, 2, 0, 0, false},
+        {"H8", 0, 1, 0, 0, 1, true},
+        {"H8", 1, 1, 0, 0, 0, false},
+        {"HB", 1, 1, 0, 1, 0, false},
+        {"HB", 1, 0, 0, 0, 0, false},
+        {"HK", 1, 1, 0, 0, 0, false},
+    };
+    for (const Case& c : cases) {
+        Rebuild();
+        Start();
+        // Leave the wanted card alone on the draw pile so it is turned up.
+        Arrange({{"K9", "KZ"}, {"P9"}, {"X9"}, {"XZ"}}, "");
+        for (int number = 1; number <= 32; ++number) {
+            if (number != CardNamed(c.first))
+                doc->DrawPile.Remove(number);
+        }
+        doc->RuleEightOnEight = c.eightOnEight;
+        doc->RuleAnythingOnFirstJack = c.anythingOnJack;
+        for (int seat = 1; seat < SEAT_COUNT; ++seat)
+            doc->Seat(seat).Computer = 0; // nobody moves on its own here
+        view->TurnUpCard(-1);
+        EXPECT_EQ(doc->DiscardPile.Top(), CardNamed(c.first));
+        EXPECT_EQ(doc->PendingDraws, c.pendingDraws) << c.first;
+        EXPECT_EQ(doc->FirstJackFree, c.firstJackFree) << c.first;
+        EXPECT_EQ(doc->CurrentSeat, c.currentSeat) << c.first;
+        EXPECT_EQ(Messages() == ZimText(1139), c.message1139) << c.first << ": " << Messages();
+
+        // Put back by a refill, the same card keeps its effects to itself.
+        doc->PendingDraws = 0;
+        view->RefillDrawPile();
+        EXPECT_EQ(doc->PendingDraws, 0) << c.first;
+    }
+}
+
+TEST_F(ZimTable, NothingLeftToTurnUpSaysSo)
+{
+    Start();
+    Arrange({{"K9"}}, "");
+    doc->DrawPile.RemoveAll();
+    view->TurnUpCard(-1);
+    EXPECT_EQ(Messages(), ZimText(1101));
+    EXPECT_EQ(doc->DiscardPile.cardCount, 0);
+}
+
+TEST_F(ZimTable, PilesFollowTheWindowSize)
+{
+    Start();
+    host.client = {0, 0, 640, 400};
+    view->OnSize(640, 400);
+    EXPECT_EQ(doc->DrawPile.x, 559);
+    EXPECT_EQ(doc->DrawPile.y, 138);
+    EXPECT_EQ(doc->DiscardPile.x, 559);
+    EXPECT_EQ(doc->DiscardPile.y, 254);
+    int inHand = Hand(0).front();
+    EXPECT_EQ(doc->Card(inHand).x, 100);
+}
+
+TEST_F(ZimTable, PaintShowsPanelsHandsAndPiles)
+{
+    Start();
+    CRecordingDrawContext dc;
+    view->OnPaint(dc);
+    ASSERT_FALSE(dc.fills.empty());
+    EXPECT_EQ(dc.fills[0].color, (CColor{0, 128, 0}));
+    int turnMarkers = 0;
+    for (const auto& text : dc.texts) {
+        if (text.text == "Am Zug") {
+            ++turnMarkers;
+            EXPECT_EQ(text.y, 100 * doc->CurrentSeat + 80);
+        }
+        if (text.text == "Peter") {
+            EXPECT_EQ(text.foreground, (CColor{255, 0, 0}));
+        }
+    }
+    EXPECT_EQ(turnMarkers, 1);
+    // Draw pile shows the back, the discard pile its top card, last of the piles.
+    auto drawPile = std::find_if(dc.images.begin(), dc.images.end(), [&](const auto& image) {
+        return image.x == doc->DrawPile.x && image.y == doc->DrawPile.y;
+    });
+    ASSERT_NE(drawPile, dc.images.end());
+    EXPECT_EQ(drawPile->resourceId, 130);
+    EXPECT_EQ(dc.images.back().resourceId, doc->Card(doc->DiscardPile.Top()).FaceImageId());
+}
+
+TEST_F(ZimTable, EmptyDiscardPileShowsThePlaceholder)
+{
+    Start();
+    Arrange({{"K9"}}, "");
+    CRecordingDrawContext dc;
+    view->OnPaint(dc);
+    EXPECT_EQ(dc.images.back().resourceId, 184);
+}

@@ -1,0 +1,135 @@
+#include "ZimFixture.h"
+
+#include <algorithm>
+#include <stdexcept>
+
+#include "zim/ZimStrings.h"
+
+int CardNamed(const std::string& name)
+{
+    // Blocks of eight: Karo, Herz, Pik, Kreuz.
+    static const std::string suits = "KHPX";
+    static const std::string ranks = "789ZBDKA";
+    auto block = suits.find(name.at(0));
+    auto position = ranks.find(name.at(1));
+    if (block == std::string::npos || position == std::string::npos)
+        throw std::invalid_argument("unknown card " + name);
+    return static_cast<int>(block * 8 + position + 1);
+}
+
+std::vector<int> CardsNamed(const std::vector<std::string>& names)
+{
+    std::vector<int> cards;
+    for (const std::string& name : names)
+        cards.push_back(CardNamed(name));
+    std::sort(cards.begin(), cards.end());
+    return cards;
+}
+
+std::string ZimText(int id)
+{
+    return ZimStrings().Load(id);
+}
+
+ZimTable::ZimTable() : host({0, 0, 784, 520}, &platform)
+{
+    platform.systemLanguage = "DEU";
+    Rebuild();
+}
+
+void ZimTable::Rebuild()
+{
+    // The old card set must be gone before a new one numbers itself.
+    view.reset();
+    doc.reset();
+    doc = std::make_unique<CTabuloDoc>(platform);
+    doc->AnimateCards = 0;
+    doc->CreateCards();
+    view = std::make_unique<CTabuloView>(host, *doc, ZimStrings(), frame, dialogs);
+}
+
+void ZimTable::Start()
+{
+    view->OnInitialUpdate();
+}
+
+void ZimTable::SetPlaying(int seat, bool plays, bool computer)
+{
+    doc->Seat(seat).Plays = plays ? 1 : 0;
+    doc->Seat(seat).InRound = plays ? 1 : 0;
+    doc->Seat(seat).Computer = computer ? 1 : 0;
+}
+
+void ZimTable::Arrange(const std::vector<std::vector<std::string>>& hands, const std::string& top)
+{
+    for (int seat = 0; seat < SEAT_COUNT; ++seat)
+        doc->Seat(seat).hand.RemoveAll();
+    doc->DrawPile.RemoveAll();
+    doc->DiscardPile.RemoveAll();
+    for (int number = 1; number <= 32; ++number) {
+        CCard& card = doc->Card(number);
+        card.owner = -1;
+        card.inHand = 0;
+        card.covered = 0;
+        card.ShowBack(0);
+    }
+    for (int seat = 0; seat < static_cast<int>(hands.size()); ++seat) {
+        for (int number : CardsNamed(hands[seat])) {
+            CCard& card = doc->Card(number);
+            card.owner = seat;
+            card.inHand = 1;
+            doc->Seat(seat).AddToHand(number);
+        }
+        if (!doc->Seat(seat).hand.GetCount())
+            continue;
+        view->LayoutHand(seat, true);
+    }
+    int topCard = top.empty() ? -1 : CardNamed(top);
+    if (topCard > 0)
+        doc->DiscardPile.Push(topCard);
+    for (int number = 1; number <= 32; ++number) {
+        if (doc->Card(number).owner == -1 && number != topCard)
+            doc->DrawPile.Push(number);
+    }
+    doc->DrawPile.hasCards = 1;
+    doc->PendingDraws = 0;
+    doc->WishedSuit = 0;
+    doc->SevenActive = 0;
+    doc->EightServed = 0;
+    doc->FirstJackFree = 0;
+    doc->DrawnThisClick = 0;
+    doc->CurrentSeat = 0;
+    for (int seat = 0; seat < SEAT_COUNT; ++seat)
+        doc->Seat(seat).HasDrawn = 0;
+    ClearRecords();
+}
+
+std::vector<int> ZimTable::Hand(int seat) const
+{
+    std::vector<int> cards;
+    const CCardList& hand = doc->Seat(seat).hand;
+    for (int position = 0; position < hand.GetCount(); ++position)
+        cards.push_back(hand.GetAt(position));
+    return cards;
+}
+
+std::string ZimTable::Messages() const
+{
+    std::string joined;
+    for (const std::string& message : platform.messages)
+        joined += (joined.empty() ? "" : " | ") + message;
+    return joined;
+}
+
+bool ZimTable::Played(const std::string& sound) const
+{
+    return std::find(platform.sounds.begin(), platform.sounds.end(), sound) != platform.sounds.end();
+}
+
+void ZimTable::ClearRecords()
+{
+    platform.messages.clear();
+    platform.sounds.clear();
+    platform.waits.clear();
+    host.invalidations.clear();
+}

@@ -1,0 +1,16 @@
+#pragma once
+
+class CTabuloDoc;
+
+// How a computer seat picks its move, from the document alone.
+
+// Result of ChooseCard besides a card number.
+constexpr int CHOICE_DRAW = -1;
+constexpr int CHOICE_PASS_EIGHT = -2;
+
+// First card of the current seat's hand matching suit and rank (0 = any), or -1.
+int FindInHand(const CTabuloDoc& doc, int suit, int rank);
+// The card to lay, CHOICE_DRAW, or CHOICE_PASS_EIGHT.
+int ChooseCard(const CTabuloDoc& doc);
+// The suit the current seat holds most of (ties to Herz, Karo, Kreuz, Pik).
+int MostHeldSuit(const CTabuloDoc& doc);

@@ -1,0 +1,61 @@
+#include "zim/SelfPlay.h"
+
+#include <chrono>
+#include <ostream>
+
+#include "platform/testing/ScriptedPlatform.h"
+#include "platform/testing/ScriptedViewHost.h"
+#include "shell/FrameState.h"
+#include "zim/ScriptedZimDialogs.h"
+#include "zim/TabuloDoc.h"
+#include "zim/TabuloView.h"
+#include "zim/ZimStrings.h"
+
+CSelfPlayResult RunSelfPlay(const CSelfPlayOptions& options)
+{
+    CScriptedPlatform platform(static_cast<std::time_t>(options.seed));
+    platform.recording = false;
+    CScriptedViewHost host({0, 0, 784, 520}, &platform);
+    host.recording = false;
+    CFrameState frame;
+    CScriptedZimDialogs dialogs;
+
+    CTabuloDoc doc(platform);
+    doc.AnimateCards = 0;
+    doc.SoundOn = 0;
+    doc.MusicOn = 0;
+    doc.CreateCards();
+    for (int seat = 0; seat < SEAT_COUNT; ++seat)
+        doc.Seat(seat).Computer = 1;
+
+    CTabuloView view(host, doc, ZimStrings(), frame, dialogs);
+    if (options.configure)
+        options.configure(view);
+    if (options.afterMove)
+        platform.onWait = [&](int) { options.afterMove(view); };
+    view.RoundLimit = options.rounds;
+
+    auto started = std::chrono::steady_clock::now();
+    view.OnInitialUpdate();
+    while (!view.StopRequested)
+        view.ComputerTurn();
+    auto finished = std::chrono::steady_clock::now();
+
+    CSelfPlayResult result;
+    result.rounds = options.rounds;
+    result.games = dialogs.gameResults;
+    for (int seat = 0; seat < SEAT_COUNT; ++seat)
+        result.scores[seat] = doc.Seat(seat).Score;
+    result.seconds = std::chrono::duration<double>(finished - started).count();
+    return result;
+}
+
+void PrintSelfPlay(const CSelfPlayResult& result, std::ostream& out)
+{
+    static const char* names[4] = {"Peter", "Frank", "Tina", "Linda"};
+    out << "rounds: " << result.rounds << ", games finished: " << result.games << "\n";
+    for (int seat = 0; seat < 4; ++seat)
+        out << "seat " << seat << " (" << names[seat] << "): " << result.scores[seat] << "\n";
+    double perSecond = result.seconds > 0 ? result.rounds / result.seconds : 0;
+    out << "rounds per second: " << static_cast<long>(perSecond) << "\n";
+}

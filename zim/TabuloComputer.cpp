@@ -1,0 +1,111 @@
+// Turns of the seats the computer plays.
+#include "zim/TabuloView.h"
+
+#include "platform/Platform.h"
+#include "shell/FrameState.h"
+#include "zim/ComputerChoice.h"
+#include "zim/TabuloDoc.h"
+
+namespace {
+constexpr int FORCED_DRAW_PAUSE_MS = 300;
+}
+
+// A computer turn that hands the turn to another computer seat asks for its
+// turn here; it is played when the running one has finished, so that a long
+// chain of computer seats never deepens the stack.
+void CTabuloView::ComputerTurn()
+{
+    if (m_inComputerTurns) {
+        m_computerTurnDue = true;
+        return;
+    }
+    m_inComputerTurns = true;
+    do {
+        m_computerTurnDue = false;
+        ComputerTurnOnce();
+    } while (m_computerTurnDue && !StopRequested && m_doc.Current().Computer != 0);
+    m_computerTurnDue = false;
+    m_inComputerTurns = false;
+}
+
+void CTabuloView::ComputerTurnOnce()
+{
+    m_frame.ComputerBusy = 1;
+    m_doc.platform.Wait(m_doc.ComputerMoveTime);
+    if (StopRequested) {
+        m_frame.ComputerBusy = 0;
+        return;
+    }
+    int choice = ChooseCard(m_doc);
+    if (choice >= 0) {
+        DraggedCard = choice;
+        LayCard(1);
+    } else {
+        bool laid = false;
+        if (choice == CHOICE_PASS_EIGHT) {
+            m_doc.EightServed = 1;
+            m_doc.PlaySound(SOUND_MISS_TURN);
+        } else {
+            ComputerDraws();
+            if (m_doc.RuleLayAfterDraw != 0 && !StopRequested) {
+                m_doc.platform.Wait(m_doc.ComputerMoveTime);
+                int second = ChooseCard(m_doc);
+                if (second >= 0) {
+                    DraggedCard = second;
+                    LayCard(1);
+                    laid = true;
+                }
+            }
+        }
+        DraggedCard = 0;
+        m_doc.platform.Wait(m_doc.ComputerMoveTime);
+        m_doc.SevenActive = 0;
+        if (!laid)
+            TurnPassed();
+        else if (m_doc.Current().Computer != 0)
+            ComputerTurn();
+    }
+    DraggedCard = 0;
+    m_frame.ComputerBusy = 0;
+}
+
+void CTabuloView::ComputerDraws()
+{
+    if (m_doc.PendingDraws == 0) {
+        DrawCard(1);
+        LayoutHand(m_doc.CurrentSeat, true);
+        return;
+    }
+    // DrawCard lets the seat off its draws once nothing is left to draw.
+    while (m_doc.PendingDraws > 0 && !StopRequested) {
+        DrawCard(1);
+        LayoutHand(m_doc.CurrentSeat, true);
+        m_doc.platform.Wait(FORCED_DRAW_PAUSE_MS);
+    }
+}
+
+void CTabuloView::TurnPassed()
+{
+    if (m_doc.DrawPile.hasCards == 0 && ExhaustedRoundOver())
+        return;
+    m_doc.NextSeat(*this);
+    if (m_doc.Current().Computer != 0)
+        ComputerTurn();
+}
+
+// With the draw pile spent, a full lap of seats that could only pass ends the
+// round without points.
+bool CTabuloView::ExhaustedRoundOver()
+{
+    ++m_passesWithoutCards;
+    int inRound = 0;
+    for (int seat = 0; seat < SEAT_COUNT; ++seat) {
+        if (m_doc.Seat(seat).InRound != 0 && m_doc.Seat(seat).Plays != 0)
+            ++inRound;
+    }
+    if (m_passesWithoutCards < inRound)
+        return false;
+    m_doc.platform.MessageBox(Text(1101));
+    EndRound();
+    return true;
+}

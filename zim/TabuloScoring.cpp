@@ -1,0 +1,92 @@
+// Points for going out, the end of a round and of a game.
+#include "zim/TabuloView.h"
+
+#include "platform/Platform.h"
+#include "zim/TabuloDoc.h"
+#include "zim/ZimDialogs.h"
+
+namespace {
+
+int GoingOutBonus(int seatsInRound)
+{
+    switch (seatsInRound) {
+    case 2:
+        return 10;
+    case 3:
+        return 20;
+    case 4:
+        return 50;
+    default:
+        return 0;
+    }
+}
+
+} // namespace
+
+void CTabuloView::SeatFinished(int seat)
+{
+    int inRound = 0;
+    int points = 0;
+    for (int other = 0; other < SEAT_COUNT; ++other) {
+        const CPlayer& player = m_doc.Seat(other);
+        if (player.InRound != 0)
+            ++inRound;
+        if (other == seat)
+            continue;
+        for (int position = 0; position < player.hand.GetCount(); ++position)
+            points += m_doc.Card(player.hand.GetAt(position)).points;
+    }
+    points += GoingOutBonus(inRound);
+    m_doc.PlaySound(SOUND_ZIM);
+    m_doc.Seat(seat).Score += points;
+    m_doc.Seat(seat).InRound = 0;
+
+    if (inRound == 2) {
+        ShowLoserMessage();
+        EndRound();
+    } else if (inRound <= 1 || (inRound == 4 && m_doc.RuleEndRoundWhenOut != 0)) {
+        // A seat playing alone has nobody left to pass the turn to.
+        EndRound();
+    } else {
+        m_doc.NextSeat(*this);
+        if (m_doc.Current().Computer != 0)
+            ComputerTurn();
+    }
+}
+
+void CTabuloView::ShowLoserMessage()
+{
+    int loser = -1;
+    for (int seat = 0; seat < SEAT_COUNT; ++seat) {
+        if (m_doc.Seat(seat).InRound != 0)
+            loser = seat;
+    }
+    if (loser < 0)
+        return;
+    m_doc.PlaySound(SOUND_LOSER);
+    const std::string& name = m_doc.Seat(loser).Name;
+    std::string text = m_doc.German() ? Text(1110) + " " + name + " " + Text(1111)
+                                      : Text(1110) + " " + name + "." + Text(1111);
+    m_doc.platform.MessageBox(text);
+}
+
+void CTabuloView::EndRound()
+{
+    m_doc.CurrentSeat = 0;
+    for (int seat = 0; seat < SEAT_COUNT; ++seat) {
+        const CPlayer& player = m_doc.Seat(seat);
+        if (player.Plays != 0 && player.Score >= m_doc.PointsToWin) {
+            EndGame();
+            break;
+        }
+    }
+    Invalidate({0, 0, 100, GetClientRect().bottom}, false);
+    UpdateWindow();
+    NewRound();
+}
+
+void CTabuloView::EndGame()
+{
+    m_dialogs.ShowGameResults();
+    ResetScores();
+}

@@ -1,0 +1,90 @@
+// Zim: the shedding game with sevens, eights and wishing jacks.
+#include <cstdlib>
+#include <cstring>
+#include <iostream>
+#include <memory>
+#include <string>
+
+// Qt
+#include <QApplication>
+
+#include "platform/qt/QtPlatform.h"
+#include "platform/qt/SdlSoundSystem.h"
+#include "shell/DataDirectory.h"
+#include "zim/SelfPlay.h"
+#include "zim/TabuloDoc.h"
+#include "zim/ZimStrings.h"
+#include "zim/ui/ZimWindow.h"
+
+namespace {
+
+void PrintUsage(std::ostream& out)
+{
+    out << "Usage: zim [--help] [--version] [--selfplay ROUNDS [--seed N]]\n"
+           "\n"
+           "Zim, a card game for one person against up to three computer players.\n"
+           "\n"
+           "  --help               show this text\n"
+           "  --version            show the version\n"
+           "  --selfplay ROUNDS    let the computer play ROUNDS rounds at all four seats,\n"
+           "                       without a window, and print the scores\n"
+           "  --seed N             start the simulated clock at N seconds (default 0),\n"
+           "                       so the same seed replays the same games\n";
+}
+
+bool ParseNumber(const char* text, long& value)
+{
+    char* end = nullptr;
+    value = std::strtol(text, &end, 10);
+    return end != text && *end == '\0';
+}
+
+int RunHeadless(int argc, char** argv)
+{
+    CSelfPlayOptions options;
+    for (int index = 1; index < argc; ++index) {
+        std::string argument = argv[index];
+        bool hasValue = index + 1 < argc;
+        if (argument == "--selfplay" && hasValue && ParseNumber(argv[index + 1], options.rounds) && options.rounds > 0) {
+            ++index;
+        } else if (argument == "--seed" && hasValue && ParseNumber(argv[index + 1], options.seed)) {
+            ++index;
+        } else {
+            std::cerr << "zim: unexpected argument '" << argument << "'\n";
+            PrintUsage(std::cerr);
+            return 2;
+        }
+    }
+    PrintSelfPlay(RunSelfPlay(options), std::cout);
+    return 0;
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    for (int index = 1; index < argc; ++index) {
+        if (std::strcmp(argv[index], "--help") == 0) {
+            PrintUsage(std::cout);
+            return 0;
+        }
+        if (std::strcmp(argv[index], "--version") == 0) {
+            std::cout << "Zim (Tavolette) 1.05\n";
+            return 0;
+        }
+        if (std::strcmp(argv[index], "--selfplay") == 0)
+            return RunHeadless(argc, argv);
+    }
+
+    QApplication app(argc, argv);
+    QApplication::setApplicationName(QStringLiteral("Zim"));
+    std::string dataDirectory = DataDirectoryFor(QApplication::applicationFilePath().toStdString(), "zim");
+    auto sound = std::make_unique<CSdlSoundSystem>(dataDirectory);
+    CQtPlatform platform(QString::fromStdString(ZimStrings().Load(128)), std::move(sound));
+
+    CTabuloDoc doc(platform);
+    doc.CreateCards();
+    CZimWindow window(platform, doc);
+    window.Start();
+    return app.exec();
+}

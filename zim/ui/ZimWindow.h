@@ -1,0 +1,43 @@
+#pragma once
+
+// Qt
+#include <QMainWindow>
+// Std
+#include <memory>
+
+#include "platform/qt/ImageTable.h"
+#include "shell/FrameState.h"
+
+class CQtPlatform;
+class CQtZimDialogs;
+class CTabuloDoc;
+class CTabuloView;
+class CViewWidget;
+
+// Zim's main window: the table in the middle and the status bar below.
+class CZimWindow : public QMainWindow {
+    Q_OBJECT
+public:
+    CZimWindow(CQtPlatform& platform, CTabuloDoc& doc);
+    ~CZimWindow() override;
+
+    // Renders the card images, shows the window centred and deals.
+    void Start();
+
+    CTabuloView& View() { return *m_view; }
+    CViewWidget& Table() { return *m_table; }
+    CFrameState& Frame() { return m_frame; }
+    CImageTable& Images() { return m_images; }
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    CQtPlatform& m_platform;
+    CTabuloDoc& m_doc;
+    CFrameState m_frame;
+    CImageTable m_images;
+    CViewWidget* m_table;
+    std::unique_ptr<CQtZimDialogs> m_dialogs;
+    std::unique_ptr<CTabuloView> m_view;
+};
