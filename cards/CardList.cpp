@@ -15,22 +15,18 @@ void CCardList::RemoveAll()
         m_head = node->next;
         delete node;
     }
-    m_cursor = nullptr;
+    m_cursor = m_tail = nullptr;
     m_count = 0;
 }
 
 void CCardList::Append(int value)
 {
     Node* node = new Node{value, nullptr};
-    if (m_head == nullptr) {
+    if (m_head == nullptr)
         m_head = node;
-    } else {
-        m_cursor = m_head;
-        while (m_cursor->next != nullptr)
-            m_cursor = m_cursor->next;
-        m_cursor->next = node;
-    }
-    m_cursor = node;
+    else
+        m_tail->next = node;
+    m_cursor = m_tail = node;
     ++m_count;
 }
 
@@ -38,6 +34,8 @@ int CCardList::GetAt(int position) const
 {
     if (m_head == nullptr)
         throw std::out_of_range("GetAt on an empty card list");
+    if (position == m_count - 1)
+        return m_tail->value;
     const Node* node = m_head;
     for (int step = 0; step < position; ++step) {
         node = node->next;
@@ -65,6 +63,8 @@ void CCardList::InsertAt(int value, int position)
         m_cursor->next = new Node{value, m_cursor->next};
         m_cursor = m_cursor->next;
     }
+    if (m_cursor->next == nullptr)
+        m_tail = m_cursor;
     ++m_count;
 }
 
@@ -92,10 +92,35 @@ void CCardList::RemoveAt(int position)
         removed = m_cursor->next;
         m_cursor->next = removed->next;
     }
+    if (removed == m_tail)
+        m_tail = m_cursor;
     delete removed;
     --m_count;
     if (m_count == 0)
-        m_head = m_cursor = nullptr;
+        m_head = m_cursor = m_tail = nullptr;
+}
+
+int CCardList::TakeAt(int position)
+{
+    if (position >= m_count || m_count == 0)
+        throw std::out_of_range("TakeAt position " + std::to_string(position) + " beyond the list");
+    if (position <= 0) {
+        int value = m_head->value;
+        RemoveAt(0);
+        return value;
+    }
+    Node* before = m_head;
+    for (int step = 1; step < position; ++step)
+        before = before->next;
+    Node* removed = before->next;
+    int value = removed->value;
+    before->next = removed->next;
+    if (removed == m_tail)
+        m_tail = before;
+    m_cursor = before;
+    delete removed;
+    --m_count;
+    return value;
 }
 
 int CCardList::IndexOf(int value) const

@@ -19,9 +19,30 @@ public:
     // In front of any equal values already present.
     void InsertSorted(int value);
     void RemoveAt(int position);
+    // GetAt and RemoveAt in one walk.
+    int TakeAt(int position);
     // -1 when absent.
     int IndexOf(int value) const;
     int GetCount() const { return m_count; }
+
+    // Calls visit(value) from the first node on, while it returns true;
+    // one walk where GetAt in a loop would take one walk per position.
+    template <typename Visit>
+    void ForEachWhile(Visit visit) const
+    {
+        for (const Node* node = m_head; node != nullptr; node = node->next) {
+            if (!visit(node->value))
+                return;
+        }
+    }
+    template <typename Visit>
+    void ForEach(Visit visit) const
+    {
+        ForEachWhile([&](int value) {
+            visit(value);
+            return true;
+        });
+    }
 
 private:
     struct Node {
@@ -31,5 +52,6 @@ private:
 
     Node* m_head = nullptr;
     Node* m_cursor = nullptr; // the node last worked at; scratch only
+    Node* m_tail = nullptr;   // piles append and read their top all the time
     int m_count = 0;
 };

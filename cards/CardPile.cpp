@@ -20,8 +20,7 @@ int CCardPile::DrawRandom()
         return -1;
     CRandom random(static_cast<std::uint32_t>(m_clock.CalendarTime()));
     int position = cardCount < 2 ? 1 : 1 + random.Next() % cardCount;
-    int card = m_cards.GetAt(position - 1);
-    m_cards.RemoveAt(position - 1);
+    int card = m_cards.TakeAt(position - 1);
     --cardCount;
     return card;
 }

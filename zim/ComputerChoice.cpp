@@ -5,36 +5,73 @@
 
 namespace {
 
+// The first card of the hand for every suit and rank, found in one walk;
+// the hand is sorted, so "first" is the lowest card number as in FindInHand.
+class CHandIndex {
+public:
+    explicit CHandIndex(const CTabuloDoc& doc)
+    {
+        doc.Seat(doc.CurrentSeat).hand.ForEach([&](int number) {
+            const CCard& card = doc.Card(number);
+            int& slot = m_first[card.suit][card.rank - RANK_SEVEN];
+            if (slot < 0)
+                slot = number;
+            if (m_any < 0)
+                m_any = number;
+        });
+    }
+
+    // As FindInHand: suit or rank 0 matches any.
+    int Find(int suit, int rank) const
+    {
+        int found = -1;
+        for (int s = suit == 0 ? 1 : suit; s <= (suit == 0 ? 4 : suit); ++s) {
+            for (int r = rank == 0 ? RANK_SEVEN : rank; r <= (rank == 0 ? RANK_ACE : rank); ++r) {
+                int card = m_first[s][r - RANK_SEVEN];
+                if (card >= 0 && (found < 0 || card < found))
+                    found = card;
+            }
+        }
+        return suit == 0 && rank == 0 ? m_any : found;
+    }
+
+private:
+    int m_first[5][8] = {{-1, -1, -1, -1, -1, -1, -1, -1}, {-1, -1, -1, -1, -1, -1, -1, -1},
+                         {-1, -1, -1, -1, -1, -1, -1, -1}, {-1, -1, -1, -1, -1, -1, -1, -1},
+                         {-1, -1, -1, -1, -1, -1, -1, -1}};
+    int m_any = -1;
+};
+
 // Dearest cards first: they count most against a seat left holding them.
 constexpr int SHEDDING_ORDER[] = {RANK_ACE, RANK_KING, RANK_QUEEN, RANK_SEVEN, RANK_EIGHT, RANK_NINE, RANK_TEN};
 
-int FindBySheddingOrder(const CTabuloDoc& doc, int suit)
+int FindBySheddingOrder(const CHandIndex& hand, int suit)
 {
     for (int rank : SHEDDING_ORDER) {
-        int card = FindInHand(doc, suit, rank);
+        int card = hand.Find(suit, rank);
         if (card >= 0)
             return card;
     }
     return -1;
 }
 
-int ChooseForWish(const CTabuloDoc& doc, int topSuit)
+int ChooseForWish(const CTabuloDoc& doc, const CHandIndex& hand, int topSuit)
 {
-    int card = FindBySheddingOrder(doc, doc.WishedSuit);
+    int card = FindBySheddingOrder(hand, doc.WishedSuit);
     if (card >= 0)
         return card;
-    return doc.RuleJackAlways != 0 ? FindInHand(doc, 0, RANK_JACK) : FindInHand(doc, topSuit, RANK_JACK);
+    return doc.RuleJackAlways != 0 ? hand.Find(0, RANK_JACK) : hand.Find(topSuit, RANK_JACK);
 }
 
-int ChooseForTop(const CTabuloDoc& doc, int topSuit, int topRank)
+int ChooseForTop(const CTabuloDoc& doc, const CHandIndex& hand, int topSuit, int topRank)
 {
-    int card = FindBySheddingOrder(doc, topSuit);
+    int card = FindBySheddingOrder(hand, topSuit);
     if (card < 0)
-        card = FindInHand(doc, 0, topRank);
+        card = hand.Find(0, topRank);
     if (card < 0)
-        card = FindInHand(doc, topSuit, 0);
+        card = hand.Find(topSuit, 0);
     if (card < 0 && doc.RuleJackAlways != 0)
-        card = FindInHand(doc, 0, RANK_JACK);
+        card = hand.Find(0, RANK_JACK);
     return card < 0 ? CHOICE_DRAW : card;
 }
 
@@ -42,14 +79,14 @@ int ChooseForTop(const CTabuloDoc& doc, int topSuit, int topRank)
 
 int FindInHand(const CTabuloDoc& doc, int suit, int rank)
 {
-    const CCardList& hand = doc.Seat(doc.CurrentSeat).hand;
-    for (int position = 0; position < hand.GetCount(); ++position) {
-        int number = hand.GetAt(position);
+    int found = -1;
+    doc.Seat(doc.CurrentSeat).hand.ForEachWhile([&](int number) {
         const CCard& card = doc.Card(number);
         if ((suit == 0 || card.suit == suit) && (rank == 0 || card.rank == rank))
-            return number;
-    }
-    return -1;
+            found = number;
+        return found < 0;
+    });
+    return found;
 }
 
 int ChooseCard(const CTabuloDoc& doc)
@@ -68,25 +105,23 @@ int ChooseCard(const CTabuloDoc& doc)
         int eight = FindInHand(doc, 0, RANK_EIGHT);
         return eight >= 0 ? eight : CHOICE_PASS_EIGHT;
     }
+    CHandIndex hand(doc);
     if (doc.WishedSuit != 0) {
-        int card = ChooseForWish(doc, onTop.suit);
+        int card = ChooseForWish(doc, hand, onTop.suit);
         return card < 0 ? CHOICE_DRAW : card;
     }
-    return ChooseForTop(doc, onTop.suit, onTop.rank);
+    return ChooseForTop(doc, hand, onTop.suit, onTop.rank);
 }
 
 int MostHeldSuit(const CTabuloDoc& doc)
 {
+    int held[5] = {0, 0, 0, 0, 0};
+    doc.Seat(doc.CurrentSeat).hand.ForEach([&](int number) { ++held[doc.Card(number).suit]; });
     constexpr int SUIT_ORDER[] = {2, 1, 3, 4};
     int best = 2;
     int bestCount = -1;
     for (int suit : SUIT_ORDER) {
-        int count = 0;
-        const CCardList& hand = doc.Seat(doc.CurrentSeat).hand;
-        for (int position = 0; position < hand.GetCount(); ++position) {
-            if (doc.Card(hand.GetAt(position)).suit == suit)
-                ++count;
-        }
+        int count = held[suit];
         if (count > bestCount) {
             best = suit;
             bestCount = count;

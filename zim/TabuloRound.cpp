@@ -92,11 +92,13 @@ void CTabuloView::DealCards()
             if (m_doc.AnimateCards != 0)
                 card.Glide(*this, player.HandX, player.HandY, m_doc.CardSpeed);
             int count = player.hand.GetCount();
-            for (int position = 0; position < count; ++position) {
-                CCard& held = m_doc.Card(player.hand.GetAt(position));
-                held.SetPosition(player.HandX + COVERED_WIDTH * position, player.HandY);
-                held.covered = position < count - 1 ? 1 : 0;
-            }
+            int position = 0;
+            player.hand.ForEach([&](int held) {
+                CCard& card = m_doc.Card(held);
+                card.SetPosition(player.HandX + COVERED_WIDTH * position, player.HandY);
+                card.covered = position < count - 1 ? 1 : 0;
+                ++position;
+            });
             LayoutHand(seat, true);
             m_doc.DiscardPile.Invalidate(*this);
         }
@@ -158,13 +160,12 @@ void CTabuloView::LayoutHand(int seat, bool includeDragged)
     if (!includeDragged && last == DraggedCard)
         last = hand.GetAt(count - 2);
     int slot = 0;
-    for (int position = 0; position < count; ++position) {
-        int number = hand.GetAt(position);
+    hand.ForEach([&](int number) {
         if (!includeDragged && number == DraggedCard)
-            continue;
+            return;
         CCard& card = m_doc.Card(number);
         card.covered = number == last ? 0 : 1;
         card.MoveTo(*this, player.HandX + COVERED_WIDTH * slot, player.HandY);
         ++slot;
-    }
+    });
 }

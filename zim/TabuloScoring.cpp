@@ -33,8 +33,7 @@ void CTabuloView::SeatFinished(int seat)
             ++inRound;
         if (other == seat)
             continue;
-        for (int position = 0; position < player.hand.GetCount(); ++position)
-            points += m_doc.Card(player.hand.GetAt(position)).points;
+        player.hand.ForEach([&](int number) { points += m_doc.Card(number).points; });
     }
     points += GoingOutBonus(inRound);
     m_doc.PlaySound(SOUND_ZIM);

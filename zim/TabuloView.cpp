@@ -95,9 +95,7 @@ void CTabuloView::OnPaint(CDrawContext& dc)
             PaintSeatPanel(dc, seat);
     }
     for (int seat = 0; seat < SEAT_COUNT; ++seat) {
-        const CCardList& hand = m_doc.Seat(seat).hand;
-        for (int position = 0; position < hand.GetCount(); ++position)
-            m_doc.Card(hand.GetAt(position)).Draw(dc);
+        m_doc.Seat(seat).hand.ForEach([&](int number) { m_doc.Card(number).Draw(dc); });
     }
     m_doc.DrawPile.Draw(dc);
     int top = m_doc.DiscardPile.Top();
