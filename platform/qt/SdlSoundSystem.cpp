@@ -1,0 +1,338 @@
+#include "platform/qt/SdlSoundSystem.h"
+
+// Qt
+#include <QMetaObject>
+// SDL
+#include <SDL.h>
+#include <SDL_mixer.h>
+// Std
+#include <algorithm>
+#include <cctype>
+#include <cmath>
+#include <cstdint>
+#include <cstdlib>
+#include <fstream>
+#include <iterator>
+#include <mutex>
+#include <numbers>
+#include <vector>
+
+namespace {
+
+// Every effect goes through this one channel, so a new one cuts off the last.
+constexpr int kEffectChannel = 0;
+constexpr int kRate = 44100;
+// 512 frames are 11.6 ms: an effect is heard within about two of them.
+constexpr int kBufferFrames = 512;
+
+// Debian's SDL_mixer plays MIDI with FluidSynth and, unless told, only looks
+// for FluidR3_GM.sf2 and the default-GM.sf3 alternative, which may be unset.
+const char* const kSoundFonts[] = {
+    "/usr/share/sounds/sf2/TimGM6mb.sf2",
+    "/usr/share/sounds/sf2/default-GM.sf2",
+    "/usr/share/sounds/sf3/default-GM.sf3",
+    "/usr/share/sounds/sf2/FluidR3_GM.sf2",
+};
+
+// The finished hook takes no context: it reaches the instance through this.
+std::mutex s_hookMutex;
+CSdlSoundSystem* s_hookTarget = nullptr;
+
+bool FileExists(const char* path)
+{
+    return std::ifstream(path).good();
+}
+
+std::uint32_t BigEndian(const std::vector<char>& data, std::size_t at, int bytes)
+{
+    std::uint32_t value = 0;
+    for (int i = 0; i < bytes; ++i) {
+        value = (value << 8) | static_cast<unsigned char>(data[at + i]);
+    }
+    return value;
+}
+
+// FluidSynth takes anything that begins with "MThd" or is named .mid, and
+// only fails when it plays it: the tune would end at once, over and over.
+// Such a file has to be a whole Standard MIDI File with a track.
+bool IsBrokenMidi(const std::string& path)
+{
+    std::ifstream file(path, std::ios::binary);
+    if (!file) {
+        return false;  // Mix_LoadMUS reports it
+    }
+    char head[12] = {};
+    file.read(head, sizeof head);
+    if (std::string(head, 4) != "MThd") {
+        const bool riffMidi = std::string(head, 4) == "RIFF" && std::string(head + 8, 4) == "RMID";
+        const std::size_t dot = path.find_last_of("./");
+        std::string extension = dot == std::string::npos || path[dot] == '/' ? "" : path.substr(dot + 1);
+        for (char& c : extension) {
+            c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+        }
+        return !riffMidi && (extension == "mid" || extension == "midi" || extension == "kar");
+    }
+    file.clear();
+    file.seekg(0);
+    const std::vector<char> data{std::istreambuf_iterator<char>(file), {}};
+    if (data.size() < 14) {
+        return true;
+    }
+    const std::uint32_t headerLength = BigEndian(data, 4, 4);
+    if (headerLength < 6 || BigEndian(data, 10, 2) == 0) {
+        return true;
+    }
+    int tracks = 0;
+    for (std::size_t at = 8 + std::size_t{headerLength}; at < data.size();) {
+        if (data.size() - at < 8) {
+            return true;
+        }
+        const std::size_t length = BigEndian(data, at + 4, 4);
+        if (length > data.size() - at - 8) {
+            return true;
+        }
+        if (std::string(data.data() + at, 4) == "MTrk" && length > 0) {
+            ++tracks;
+        }
+        at += 8 + length;
+    }
+    return tracks == 0;
+}
+
+void PutLittleEndian(std::vector<unsigned char>& out, std::uint32_t value, int bytes)
+{
+    for (int i = 0; i < bytes; ++i) {
+        out.push_back(static_cast<unsigned char>(value >> (8 * i)));
+    }
+}
+
+}  // namespace
+
+CSdlSoundSystem::CSdlSoundSystem(std::string dataDirectory, QObject* parent)
+    : QObject(parent), m_dataDirectory(std::move(dataDirectory))
+{
+    m_open = OpenAudio();
+    if (!m_open) {
+        return;
+    }
+    Mix_AllocateChannels(1);
+    {
+        std::lock_guard lock(s_hookMutex);
+        s_hookTarget = this;
+    }
+    Mix_HookMusicFinished(&CSdlSoundSystem::MusicFinished);
+}
+
+CSdlSoundSystem::~CSdlSoundSystem()
+{
+    if (!m_open) {
+        return;
+    }
+    // Taking the hook away waits for a running one, so none reaches us after.
+    Mix_HookMusicFinished(nullptr);
+    {
+        std::lock_guard lock(s_hookMutex);
+        if (s_hookTarget == this) {
+            s_hookTarget = nullptr;
+        }
+    }
+    Mix_HaltChannel(-1);
+    Mix_HaltMusic();
+    if (m_music) {
+        Mix_FreeMusic(m_music);
+    }
+    for (auto& [path, chunk] : m_chunks) {
+        Mix_FreeChunk(chunk);
+    }
+    if (m_beep) {
+        Mix_FreeChunk(m_beep);
+    }
+    Mix_CloseAudio();
+    Mix_Quit();
+    SDL_QuitSubSystem(SDL_INIT_AUDIO);
+}
+
+bool CSdlSoundSystem::OpenAudio()
+{
+    // Else SDL turns SIGINT and SIGTERM into SDL_QUIT events that nobody
+    // reads, and Ctrl+C would no longer end the program.
+    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+    Mix_Init(MIX_INIT_MID);
+    const char* fonts = std::getenv("SDL_SOUNDFONTS");
+    if (fonts == nullptr || *fonts == '\0') {
+        for (const char* font : kSoundFonts) {
+            if (FileExists(font)) {
+                Mix_SetSoundFonts(font);
+                break;
+            }
+        }
+    }
+
+    const auto open = [] {
+        if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
+            return false;
+        }
+        if (Mix_OpenAudio(kRate, AUDIO_S16SYS, 2, kBufferFrames) == 0) {
+            return true;
+        }
+        SDL_QuitSubSystem(SDL_INIT_AUDIO);
+        return false;
+    };
+    if (open()) {
+        return true;
+    }
+    // No device: the dummy driver still runs the mixer in real time, so the
+    // tune ends and is announced as if it were heard.
+    SDL_SetHintWithPriority(SDL_HINT_AUDIODRIVER, "dummy", SDL_HINT_OVERRIDE);
+    const bool opened = open();
+    SDL_ResetHint(SDL_HINT_AUDIODRIVER);
+    if (!opened) {
+        Mix_Quit();
+    }
+    return opened;
+}
+
+std::string CSdlSoundSystem::Resolve(const std::string& name) const
+{
+    if (!name.empty() && name.front() == '/') {
+        return name;
+    }
+    if (m_dataDirectory.empty() || m_dataDirectory.back() == '/') {
+        return m_dataDirectory + name;
+    }
+    return m_dataDirectory + '/' + name;
+}
+
+Mix_Chunk* CSdlSoundSystem::Chunk(const std::string& path)
+{
+    if (const auto found = m_chunks.find(path); found != m_chunks.end()) {
+        return found->second;
+    }
+    Mix_Chunk* chunk = Mix_LoadWAV(path.c_str());
+    if (!chunk) {
+        return DefaultBeep();
+    }
+    m_chunks.emplace(path, chunk);
+    return chunk;
+}
+
+Mix_Chunk* CSdlSoundSystem::DefaultBeep()
+{
+    if (m_beep) {
+        return m_beep;
+    }
+    // A soft 880 Hz blip of 120 ms, made as a WAV so SDL_mixer converts it
+    // to whatever the device took.
+    constexpr int rate = 22050;
+    constexpr int frames = rate * 120 / 1000;
+    constexpr int attack = rate * 5 / 1000;
+    std::vector<unsigned char> wave;
+    wave.reserve(44 + 2 * frames);
+    wave.insert(wave.end(), {'R', 'I', 'F', 'F'});
+    PutLittleEndian(wave, 36 + 2 * frames, 4);
+    wave.insert(wave.end(), {'W', 'A', 'V', 'E', 'f', 'm', 't', ' '});
+    PutLittleEndian(wave, 16, 4);
+    PutLittleEndian(wave, 1, 2);  // PCM
+    PutLittleEndian(wave, 1, 2);  // mono
+    PutLittleEndian(wave, rate, 4);
+    PutLittleEndian(wave, rate * 2, 4);
+    PutLittleEndian(wave, 2, 2);
+    PutLittleEndian(wave, 16, 2);
+    wave.insert(wave.end(), {'d', 'a', 't', 'a'});
+    PutLittleEndian(wave, 2 * frames, 4);
+    for (int i = 0; i < frames; ++i) {
+        // Ramps at both ends keep it from clicking.
+        const double envelope = std::min({1.0, double(i) / attack, double(frames - i) / (frames / 2)});
+        const double sample = 0.25 * envelope * std::sin(2 * std::numbers::pi * 880 * i / rate);
+        PutLittleEndian(wave, static_cast<std::uint16_t>(static_cast<std::int16_t>(sample * 32767)), 2);
+    }
+    m_beep = Mix_LoadWAV_RW(SDL_RWFromConstMem(wave.data(), static_cast<int>(wave.size())), 1);
+    return m_beep;
+}
+
+void CSdlSoundSystem::PlaySoundFile(const std::string& name)
+{
+    if (!m_open) {
+        return;
+    }
+    Mix_Chunk* chunk = Chunk(Resolve(name));
+    if (!chunk) {
+        return;
+    }
+    Mix_HaltChannel(kEffectChannel);
+    Mix_PlayChannel(kEffectChannel, chunk, 0);
+}
+
+bool CSdlSoundSystem::StartMusic(const std::string& name)
+{
+    if (!m_open) {
+        return false;
+    }
+    StopMusic(name);
+    const std::string path = Resolve(name);
+    if (IsBrokenMidi(path)) {
+        return false;
+    }
+    // FluidSynth cannot rewind a tune that has ended: load it anew each time.
+    m_music = Mix_LoadMUS(path.c_str());
+    if (!m_music) {
+        return false;
+    }
+    m_livePlay = ++m_play;
+    if (Mix_PlayMusic(m_music, 0) != 0) {
+        m_livePlay = 0;
+        Mix_FreeMusic(m_music);
+        m_music = nullptr;
+        return false;
+    }
+    return true;
+}
+
+void CSdlSoundSystem::StopMusic(const std::string&)
+{
+    if (!m_open) {
+        return;
+    }
+    if (m_music) {
+        // Runs the hook right here when the tune plays; clearing m_livePlay
+        // turns that notice into an abort.
+        Mix_HaltMusic();
+        Mix_FreeMusic(m_music);
+        m_music = nullptr;
+    }
+    m_livePlay = 0;
+}
+
+void CSdlSoundSystem::SetMusicNotifyHandler(std::function<void(int code)> handler)
+{
+    m_notify = std::move(handler);
+}
+
+// On the audio thread, or inside Mix_HaltMusic, with SDL's audio lock held:
+// no Mix_* calls here.
+void CSdlSoundSystem::MusicFinished()
+{
+    std::lock_guard lock(s_hookMutex);
+    CSdlSoundSystem* self = s_hookTarget;
+    if (!self) {
+        return;
+    }
+    const unsigned play = self->m_play;
+    QMetaObject::invokeMethod(
+        self, [self, play] { self->Deliver(play); }, Qt::QueuedConnection);
+}
+
+void CSdlSoundSystem::Deliver(unsigned play)
+{
+    // A halt by us, or a natural end overtaken by a stop or a new start, must
+    // not pass for a finished tune: the caller would start it again.
+    int code = MUSIC_NOTIFY_ABORTED;
+    if (play == m_livePlay) {
+        code = MUSIC_NOTIFY_SUCCESSFUL;
+        m_livePlay = 0;
+    }
+    if (m_notify) {
+        const auto notify = m_notify;
+        notify(code);
+    }
+}

@@ -1,0 +1,58 @@
+#pragma once
+
+// Qt
+#include <QObject>
+// Std
+#include <atomic>
+#include <functional>
+#include <map>
+#include <string>
+
+#include "platform/SoundSystem.h"
+
+struct Mix_Chunk;
+typedef struct _Mix_Music Mix_Music;
+
+// Effects and the background tune through SDL_mixer. Lives on the UI thread;
+// the tune's end is posted back to it. Without an audio device it mixes into
+// SDL's dummy driver, so notices still come on time; when not even that opens,
+// every call does nothing. One instance at a time: SDL_mixer's finished hook
+// is global.
+class CSdlSoundSystem : public QObject, public CSoundSystem {
+    Q_OBJECT
+
+public:
+    explicit CSdlSoundSystem(std::string dataDirectory, QObject* parent = nullptr);
+    ~CSdlSoundSystem() override;
+    CSdlSoundSystem(const CSdlSoundSystem&) = delete;
+    CSdlSoundSystem& operator=(const CSdlSoundSystem&) = delete;
+
+    void PlaySoundFile(const std::string& name) override;
+    bool StartMusic(const std::string& name) override;
+    // Stops whatever tune plays; the name is not checked.
+    void StopMusic(const std::string& name) override;
+    void SetMusicNotifyHandler(std::function<void(int code)> handler) override;
+
+    // False when every call is a no-op.
+    bool IsOpen() const { return m_open; }
+
+private:
+    static void MusicFinished();
+    void Deliver(unsigned play);
+    std::string Resolve(const std::string& name) const;
+    Mix_Chunk* Chunk(const std::string& path);
+    Mix_Chunk* DefaultBeep();
+    bool OpenAudio();
+
+    std::string m_dataDirectory;
+    bool m_open = false;
+    std::map<std::string, Mix_Chunk*> m_chunks;
+    Mix_Chunk* m_beep = nullptr;
+    Mix_Music* m_music = nullptr;
+    std::function<void(int)> m_notify;
+    // Counts the plays; read by the finished hook on the audio thread.
+    std::atomic<unsigned> m_play{0};
+    // The play still owed a notice, 0 once stopped. The end of any other play
+    // was overtaken by a stop or a new start and is reported as aborted.
+    unsigned m_livePlay = 0;
+};

@@ -1,0 +1,373 @@
+// The sound system against SDL's disk driver, which writes the mix to a file
+// in real time: what was played is read back from there.
+
+#include <gtest/gtest.h>
+
+#include <QCoreApplication>
+#include <QDeadlineTimer>
+#include <QFile>
+#include <QFileInfo>
+#include <QTemporaryDir>
+#include <QThread>
+
+#include <SDL.h>
+#include <SDL_mixer.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+#include <cstdlib>
+#include <cstring>
+#include <functional>
+#include <memory>
+#include <numbers>
+#include <vector>
+
+#include "platform/qt/SdlSoundSystem.h"
+
+namespace {
+
+constexpr int kSilence = 64;
+
+bool WaitFor(const std::function<bool()>& condition, int timeoutMs = 15000)
+{
+    QDeadlineTimer deadline(timeoutMs);
+    while (!condition()) {
+        if (deadline.hasExpired()) {
+            return false;
+        }
+        QCoreApplication::processEvents();
+        QThread::msleep(5);
+    }
+    QCoreApplication::processEvents();
+    return true;
+}
+
+void Put(std::vector<char>& out, std::uint32_t value, int bytes, bool bigEndian = false)
+{
+    for (int i = 0; i < bytes; ++i) {
+        out.push_back(static_cast<char>(value >> (8 * (bigEndian ? bytes - 1 - i : i))));
+    }
+}
+
+void WriteFile(const QString& path, const std::vector<char>& bytes)
+{
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(bytes.data(), static_cast<qint64>(bytes.size()));
+}
+
+// Mono 16-bit sine at 44.1 kHz, half of full scale.
+void WriteTone(const QString& path, double hertz, int milliseconds)
+{
+    constexpr int rate = 44100;
+    const int frames = rate * milliseconds / 1000;
+    std::vector<char> wav;
+    wav.insert(wav.end(), {'R', 'I', 'F', 'F'});
+    Put(wav, 36 + 2 * frames, 4);
+    wav.insert(wav.end(), {'W', 'A', 'V', 'E', 'f', 'm', 't', ' '});
+    for (auto [value, bytes] : {std::pair{16, 4}, {1, 2}, {1, 2}, {rate, 4}, {2 * rate, 4}, {2, 2}, {16, 2}}) {
+        Put(wav, value, bytes);
+    }
+    wav.insert(wav.end(), {'d', 'a', 't', 'a'});
+    Put(wav, 2 * frames, 4);
+    for (int i = 0; i < frames; ++i) {
+        const double sample = 0.5 * std::sin(2 * std::numbers::pi * hertz * i / rate);
+        Put(wav, static_cast<std::uint16_t>(static_cast<std::int16_t>(sample * 32767)), 2);
+    }
+    WriteFile(path, wav);
+}
+
+// One second of organ, two notes; truncated leaves the track's length
+// pointing past the end of the file.
+void WriteTune(const QString& path, bool truncated = false)
+{
+    const std::vector<unsigned char> events = {
+        0x00, 0xFF, 0x51, 0x03, 0x07, 0xA1, 0x20,  // 120 beats a minute
+        0x00, 0xC0, 0x10,                          // drawbar organ
+        0x00, 0x90, 0x3C, 0x64, 0x60, 0x80, 0x3C, 0x40,
+        0x00, 0x90, 0x43, 0x64, 0x60, 0x80, 0x43, 0x40,
+        0x00, 0xFF, 0x2F, 0x00,
+    };
+    std::vector<char> midi = {'M', 'T', 'h', 'd'};
+    for (auto [value, bytes] : {std::pair{6, 4}, {0, 2}, {1, 2}, {96, 2}}) {
+        Put(midi, value, bytes, true);
+    }
+    midi.insert(midi.end(), {'M', 'T', 'r', 'k'});
+    Put(midi, static_cast<std::uint32_t>(events.size()), 4, true);
+    midi.insert(midi.end(), events.begin(), events.end() - (truncated ? 10 : 0));
+    WriteFile(path, midi);
+}
+
+bool HaveSoundFont()
+{
+    const char* fonts = std::getenv("SDL_SOUNDFONTS");
+    return (fonts && *fonts) || QFileInfo::exists("/usr/share/sounds/sf2/TimGM6mb.sf2");
+}
+
+class SoundTest : public testing::Test {
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(m_dir.isValid());
+        m_output = m_dir.filePath("mix.raw");
+        qputenv("SDL_AUDIODRIVER", "disk");
+        qputenv("SDL_DISKAUDIOFILE", m_output.toLocal8Bit());
+    }
+
+    void Open()
+    {
+        m_sound = std::make_unique<CSdlSoundSystem>(m_dir.path().toStdString());
+        ASSERT_TRUE(m_sound->IsOpen());
+        if (!QFileInfo::exists(m_output)) {
+            GTEST_SKIP() << "SDL's disk audio driver is not available";
+        }
+    }
+
+    // Closing the device flushes the file.
+    void Close() { m_sound.reset(); }
+
+    qint64 Frames() const { return QFileInfo(m_output).size() / (2 * m_channels); }
+    qint64 Seconds(double seconds) const { return static_cast<qint64>(seconds * m_rate); }
+
+    // Waits until the mix has run on for `seconds` more.
+    void RunFor(double seconds)
+    {
+        const qint64 until = Frames() + Seconds(seconds);
+        ASSERT_TRUE(WaitFor([&] { return Frames() >= until; }));
+    }
+
+    std::vector<std::int16_t> Mix() const
+    {
+        QFile file(m_output);
+        if (!file.open(QIODevice::ReadOnly)) {
+            return {};
+        }
+        const QByteArray bytes = file.readAll();
+        std::vector<std::int16_t> samples(static_cast<std::size_t>(bytes.size()) / 2);
+        std::memcpy(samples.data(), bytes.data(), samples.size() * 2);
+        return samples;
+    }
+
+    // Loudest sample over frames [from, to).
+    int Peak(const std::vector<std::int16_t>& mix, qint64 from, qint64 to) const
+    {
+        int peak = 0;
+        to = std::min<qint64>(to, static_cast<qint64>(mix.size()) / m_channels);
+        for (qint64 i = std::max<qint64>(from, 0) * m_channels; i < to * m_channels; ++i) {
+            peak = std::max(peak, std::abs(int(mix[i])));
+        }
+        return peak;
+    }
+
+    qint64 FirstSound(const std::vector<std::int16_t>& mix) const
+    {
+        for (std::size_t i = 0; i < mix.size(); ++i) {
+            if (std::abs(int(mix[i])) > kSilence) {
+                return static_cast<qint64>(i) / m_channels;
+            }
+        }
+        return -1;
+    }
+
+    qint64 LastSound(const std::vector<std::int16_t>& mix) const
+    {
+        for (std::size_t i = mix.size(); i-- > 0;) {
+            if (std::abs(int(mix[i])) > kSilence) {
+                return static_cast<qint64>(i) / m_channels;
+            }
+        }
+        return -1;
+    }
+
+    // Pitch of the first channel over frames [from, to), by zero crossings.
+    double Hertz(const std::vector<std::int16_t>& mix, qint64 from, qint64 to) const
+    {
+        from = std::max<qint64>(from, 0);
+        to = std::min<qint64>(to, static_cast<qint64>(mix.size()) / m_channels);
+        if (to - from < 2) {
+            return 0;
+        }
+        int crossings = 0;
+        for (qint64 f = from + 1; f < to; ++f) {
+            crossings += (mix[(f - 1) * m_channels] < 0) != (mix[f * m_channels] < 0);
+        }
+        return crossings / 2.0 * m_rate / double(to - from);
+    }
+
+    QTemporaryDir m_dir;
+    QString m_output;
+    std::unique_ptr<CSdlSoundSystem> m_sound;
+    // The disk driver takes the format the sound system asks for.
+    const int m_channels = 2;
+    const int m_rate = 44100;
+};
+
+TEST_F(SoundTest, EffectsReachTheOutputAndTheNextCutsOffTheLast)
+{
+    // A blank in the name, and a long tone that would outlast the test.
+    WriteTone(m_dir.filePath("long tone.wav"), 440, 5000);
+    WriteTone(m_dir.filePath("short.wav"), 880, 150);
+    ASSERT_NO_FATAL_FAILURE(Open());
+    if (IsSkipped()) {
+        return;
+    }
+
+    m_sound->PlaySoundFile("long tone.wav");
+    RunFor(0.15);
+    m_sound->PlaySoundFile(m_dir.filePath("short.wav").toStdString());
+    RunFor(0.7);
+    Close();
+
+    const auto mix = Mix();
+    const qint64 first = FirstSound(mix);
+    const qint64 last = LastSound(mix);
+    ASSERT_GE(first, 0) << "nothing was heard";
+    EXPECT_GT(Peak(mix, first, last), 10000);
+    EXPECT_NEAR(Hertz(mix, first, first + Seconds(0.05)), 440, 25);
+    EXPECT_NEAR(Hertz(mix, last - Seconds(0.06), last), 880, 40);
+    // The long tone stopped where the short one began.
+    const qint64 end = static_cast<qint64>(mix.size()) / m_channels;
+    EXPECT_GT(end - last, Seconds(0.3));
+}
+
+TEST_F(SoundTest, MissingEffectPlaysTheDefaultBeep)
+{
+    ASSERT_NO_FATAL_FAILURE(Open());
+    if (IsSkipped()) {
+        return;
+    }
+
+    m_sound->PlaySoundFile("no such sound.wav");
+    RunFor(0.5);
+    Close();
+
+    const auto mix = Mix();
+    const qint64 first = FirstSound(mix);
+    ASSERT_GE(first, 0) << "nothing was heard";
+    EXPECT_GT(Peak(mix, first, first + Seconds(0.1)), 2000);
+    EXPECT_NEAR(Hertz(mix, first + Seconds(0.01), first + Seconds(0.06)), 880, 40);
+    EXPECT_LT(LastSound(mix) - first, Seconds(0.2)) << "a beep, not a tone";
+}
+
+TEST_F(SoundTest, TuneEndIsAnnouncedOnTheUiThreadAndCanBeRestartedFromThere)
+{
+    if (!HaveSoundFont()) {
+        GTEST_SKIP() << "no General MIDI SoundFont";
+    }
+    WriteTune(m_dir.filePath("the tune.mid"));
+    ASSERT_NO_FATAL_FAILURE(Open());
+    if (IsSkipped()) {
+        return;
+    }
+
+    std::vector<int> codes;
+    bool onUiThread = true;
+    bool restarted = false;
+    qint64 restartFrame = -1;
+    m_sound->SetMusicNotifyHandler([&](int code) {
+        codes.push_back(code);
+        onUiThread = onUiThread && QThread::currentThread() == QCoreApplication::instance()->thread();
+        if (code == MUSIC_NOTIFY_SUCCESSFUL && restartFrame < 0) {
+            restartFrame = Frames();
+            restarted = m_sound->StartMusic("the tune.mid");
+        }
+    });
+    ASSERT_TRUE(m_sound->StartMusic("the tune.mid"));
+    ASSERT_TRUE(WaitFor([&] { return codes.size() >= 2; })) << "tune's end never announced";
+    Close();
+
+    EXPECT_EQ(codes, (std::vector<int>{MUSIC_NOTIFY_SUCCESSFUL, MUSIC_NOTIFY_SUCCESSFUL}));
+    EXPECT_TRUE(onUiThread);
+    EXPECT_TRUE(restarted);
+    const auto mix = Mix();
+    EXPECT_GT(Peak(mix, 0, restartFrame), 1000) << "first play silent";
+    EXPECT_GT(Peak(mix, restartFrame + Seconds(0.1), restartFrame + Seconds(1)), 1000) << "second play silent";
+}
+
+TEST_F(SoundTest, StoppedTuneIsAnnouncedAsAbortedAndNotRestarted)
+{
+    if (!HaveSoundFont()) {
+        GTEST_SKIP() << "no General MIDI SoundFont";
+    }
+    WriteTune(m_dir.filePath("tune.mid"));
+    ASSERT_NO_FATAL_FAILURE(Open());
+    if (IsSkipped()) {
+        return;
+    }
+    std::vector<int> codes;
+    m_sound->SetMusicNotifyHandler([&](int code) {
+        codes.push_back(code);
+        if (code == MUSIC_NOTIFY_SUCCESSFUL) {
+            m_sound->StartMusic("tune.mid");
+        }
+    });
+
+    // Stopped while it plays.
+    ASSERT_TRUE(m_sound->StartMusic("tune.mid"));
+    ASSERT_TRUE(WaitFor([&] { return LastSound(Mix()) >= 0; })) << "the tune is silent";
+    m_sound->StopMusic("tune.mid");
+    const qint64 stopFrame = Frames();
+    RunFor(0.4);
+    EXPECT_EQ(codes, std::vector<int>{MUSIC_NOTIFY_ABORTED});
+    EXPECT_EQ(Mix_PlayingMusic(), 0);
+
+    // Stopped after it ended but before its end was announced: the stop wins.
+    codes.clear();
+    ASSERT_TRUE(m_sound->StartMusic("tune.mid"));
+    QDeadlineTimer deadline(15000);
+    while (Mix_PlayingMusic() && !deadline.hasExpired()) {
+        QThread::msleep(5);
+    }
+    ASSERT_EQ(Mix_PlayingMusic(), 0);
+    m_sound->StopMusic("tune.mid");
+    RunFor(0.2);
+    EXPECT_EQ(codes, std::vector<int>{MUSIC_NOTIFY_ABORTED});
+    EXPECT_EQ(Mix_PlayingMusic(), 0);
+    Close();
+
+    const auto mix = Mix();
+    EXPECT_LT(Peak(mix, stopFrame + Seconds(0.15), stopFrame + Seconds(0.4)), kSilence);
+}
+
+TEST_F(SoundTest, UnplayableTunesAreRefused)
+{
+    WriteTune(m_dir.filePath("cut short.mid"), true);
+    WriteFile(m_dir.filePath("text.mid"), {'h', 'e', 'l', 'l', 'o', '\n'});
+    WriteTune(m_dir.filePath("good.mid"));
+    ASSERT_NO_FATAL_FAILURE(Open());
+    if (IsSkipped()) {
+        return;
+    }
+    int notices = 0;
+    m_sound->SetMusicNotifyHandler([&](int) { ++notices; });
+
+    EXPECT_FALSE(m_sound->StartMusic("missing.mid"));
+    EXPECT_FALSE(m_sound->StartMusic("text.mid"));
+    EXPECT_FALSE(m_sound->StartMusic("cut short.mid"));
+    RunFor(0.2);
+    EXPECT_EQ(notices, 0);
+    if (HaveSoundFont()) {
+        EXPECT_TRUE(m_sound->StartMusic("good.mid"));
+    }
+}
+
+TEST_F(SoundTest, WithoutADeviceTheTuneStillEndsOnTime)
+{
+    if (!HaveSoundFont()) {
+        GTEST_SKIP() << "no General MIDI SoundFont";
+    }
+    WriteTune(m_dir.filePath("tune.mid"));
+    qputenv("SDL_AUDIODRIVER", "no-such-device");
+    CSdlSoundSystem sound(m_dir.path().toStdString());
+    ASSERT_TRUE(sound.IsOpen());
+
+    std::vector<int> codes;
+    sound.SetMusicNotifyHandler([&](int code) { codes.push_back(code); });
+    sound.PlaySoundFile("missing.wav");
+    ASSERT_TRUE(sound.StartMusic("tune.mid"));
+    ASSERT_TRUE(WaitFor([&] { return !codes.empty(); }));
+    EXPECT_EQ(codes, std::vector<int>{MUSIC_NOTIFY_SUCCESSFUL});
+}
+
+}  // namespace
