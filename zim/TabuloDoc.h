@@ -106,6 +106,8 @@ public:
     std::string DateGerman = "Oktober 1996";
     std::string DateEnglish = "October 1996";
     std::string WindowsDirectory;
+    // Where the sounds, tunes and manuals are.
+    std::string DataDirectory;
     int LanguageBase = LANGUAGE_GERMAN;
 
 private:
