@@ -252,17 +252,19 @@ void CTabuloView::OnNextPlayer()
     }
     int top = m_doc.DiscardPile.Top();
     if (top > 0 && m_doc.Card(top).rank == RANK_EIGHT && m_doc.RuleEightOnEight != 0 && m_doc.EightServed == 0) {
-        m_doc.NextSeat(*this);
+        // Goes through TurnPassed as the computer's pass does, so that it
+        // counts among the passes that end a round with nothing to draw.
         m_doc.EightServed = 1;
         m_doc.PlaySound(SOUND_MISS_TURN);
-        if (m_doc.Current().Computer != 0)
-            ComputerTurn();
+        TurnPassed();
         return;
     }
     bool drawPileSpent = m_doc.DrawPile.hasCards == 0;
     if (drawPileSpent) {
-        // Nothing can be drawn any more: passing is all that is left.
+        // Nothing can be drawn any more: passing is all that is left, and a
+        // seven's draws end with it, as after drawing them.
         m_doc.PendingDraws = 0;
+        m_doc.SevenActive = 0;
     } else if (m_doc.Current().HasDrawn == 0 || m_doc.PendingDraws != 0) {
         m_doc.platform.MessageBox(Text(1116));
         return;

@@ -1,1 +1,234 @@
-#include "ZimFixture.h"
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "cards/CardStyle.h"
+#include "zim/SelfPlay.h"
+#include "zim/TabuloDoc.h"
+#include "zim/TabuloView.h"
+
+namespace {
+
+constexpr long ROUNDS_PER_SETUP = 1100; // 96 setups: over 100,000 rounds in all
+// A round of a few dozen moves takes a few hundred waits at most; thousands
+// mean a round that no longer ends.
+constexpr long MAX_WAITS_PER_ROUND = 2000;
+
+struct PlaySetup {
+    int rules;  // one bit per rule flag
+    int seats;  // playing seats, seat 0 among them
+    int cards;  // cards per seat
+};
+
+std::string Describe(const PlaySetup& setup)
+{
+    std::ostringstream text;
+    text << "rules " << setup.rules << ", " << setup.seats << " seats, " << setup.cards << " cards";
+    return text.str();
+}
+
+void Configure(CTabuloView& view, const PlaySetup& setup)
+{
+    CTabuloDoc& doc = view.Document();
+    doc.RuleLayAfterDraw = setup.rules & 1;
+    doc.RuleEightOnEight = (setup.rules >> 1) & 1;
+    doc.RuleJackAlways = (setup.rules >> 2) & 1;
+    doc.RuleAnythingOnFirstJack = (setup.rules >> 3) & 1;
+    doc.RuleEndRoundWhenOut = (setup.rules >> 4) & 1;
+    doc.CardsPerPlayer = setup.cards;
+    // Which seats sit out changes with the rules, so that gaps at every place
+    // are played.
+    int out = SEAT_COUNT - setup.seats;
+    for (int seat = 1; seat < SEAT_COUNT; ++seat) {
+        int slot = (seat - 1 + setup.rules) % (SEAT_COUNT - 1);
+        int plays = slot >= out ? 1 : 0;
+        doc.Seat(seat).Plays = plays;
+        doc.Seat(seat).InRound = plays;
+    }
+}
+
+// Checks the table between two moves, cheaply: every card in exactly one
+// place that agrees with the card's own fields, sorted hands, a seat to move
+// that plays, and the card effects consistent with the top card. Returns the
+// first fault found, or nothing.
+class CTableChecker {
+public:
+    std::string Check(CTabuloView& view)
+    {
+        const CTabuloDoc& doc = view.Document();
+        std::uint32_t seen = 0;
+        for (int seat = 0; seat < SEAT_COUNT; ++seat) {
+            int previous = 0;
+            std::string fault;
+            doc.Seat(seat).hand.ForEach([&](int number) {
+                const CCard& card = doc.Card(number);
+                if (!fault.empty())
+                    return;
+                if (number <= previous)
+                    fault = "hand of seat " + std::to_string(seat) + " not sorted";
+                else if (card.owner != seat || card.inHand != 1)
+                    fault = "card " + std::to_string(number) + " in hand of seat " + std::to_string(seat) +
+                            " says owner " + std::to_string(card.owner) + ", inHand " + std::to_string(card.inHand);
+                else
+                    fault = Place(seen, number);
+                previous = number;
+            });
+            if (!fault.empty())
+                return fault;
+            if (doc.Seat(seat).Plays == 0 && doc.Seat(seat).hand.GetCount() != 0)
+                return "seat " + std::to_string(seat) + " holds cards without playing";
+        }
+        for (const CCardPile* pile : {&doc.DrawPile, &doc.DiscardPile}) {
+            std::string fault;
+            int counted = 0;
+            pile->Cards().ForEach([&](int number) {
+                ++counted;
+                const CCard& card = doc.Card(number);
+                if (!fault.empty())
+                    return;
+                if (card.owner != -1 || card.inHand != 0)
+                    fault = "card " + std::to_string(number) + " on a pile says owner " + std::to_string(card.owner);
+                else
+                    fault = Place(seen, number);
+            });
+            if (!fault.empty())
+                return fault;
+            if (counted != pile->cardCount)
+                return "pile count " + std::to_string(pile->cardCount) + " for " + std::to_string(counted) + " cards";
+        }
+        if (seen != 0xFFFFFFFFu)
+            return "cards missing from every place";
+        if (view.DraggedCard < 0 || view.DraggedCard > 32)
+            return "dragged card " + std::to_string(view.DraggedCard);
+
+        const CPlayer& current = doc.Seat(doc.CurrentSeat);
+        if (current.Plays == 0 || current.InRound == 0)
+            return "seat " + std::to_string(doc.CurrentSeat) + " moves without being in the round";
+        int top = doc.DiscardPile.Top();
+        int topRank = top > 0 ? doc.Card(top).rank : 0;
+        if (doc.PendingDraws < 0 || (doc.PendingDraws > 0 && topRank != RANK_SEVEN))
+            return "cards to draw " + std::to_string(doc.PendingDraws) + " without a seven on top";
+        if (doc.WishedSuit != 0 && topRank != RANK_JACK)
+            return "a wish without a jack on top";
+
+        if (view.RoundsStarted != m_round) {
+            m_round = view.RoundsStarted;
+            m_waitsThisRound = 0;
+            m_spentSeen = false;
+        }
+        if (doc.DrawPile.hasCards == 0 && !m_spentSeen) {
+            m_spentSeen = true;
+            ++roundsWithoutDrawPile;
+        }
+        if (++m_waitsThisRound > MAX_WAITS_PER_ROUND)
+            return "round " + std::to_string(m_round) + " does not end";
+        return {};
+    }
+
+    long roundsWithoutDrawPile = 0;
+
+private:
+    static std::string Place(std::uint32_t& seen, int number)
+    {
+        if (number < 1 || number > 32)
+            return "card number " + std::to_string(number);
+        std::uint32_t bit = 1u << (number - 1);
+        if ((seen & bit) != 0)
+            return "card " + std::to_string(number) + " in two places";
+        seen |= bit;
+        return {};
+    }
+
+    long m_round = -1;
+    long m_waitsThisRound = 0;
+    bool m_spentSeen = false;
+};
+
+// Plays one setup and reports the first fault, if any.
+std::string PlayChecked(const PlaySetup& setup, long seed, long rounds, CTableChecker& checker)
+{
+    std::string fault;
+    CSelfPlayOptions options;
+    options.rounds = rounds;
+    options.seed = seed;
+    options.configure = [&](CTabuloView& view) { Configure(view, setup); };
+    options.afterMove = [&](CTabuloView& view) {
+        if (!fault.empty())
+            return;
+        fault = checker.Check(view);
+        if (!fault.empty())
+            view.StopRequested = true;
+    };
+    RunSelfPlay(options);
+    return fault;
+}
+
+// One case per number of playing seats and the first rule, so ctest can run
+// them side by side; each covers the other sixteen rule combinations.
+struct SelfPlayCase {
+    int seats;
+    int layAfterDraw;
+};
+
+class ZimSelfPlay : public ::testing::TestWithParam<SelfPlayCase> {};
+
+TEST_P(ZimSelfPlay, EveryCardStaysInOnePlaceAndEveryRoundEnds)
+{
+    const SelfPlayCase& c = GetParam();
+    for (int others = 0; others < 16; ++others) {
+        PlaySetup setup{(others << 1) | c.layAfterDraw, c.seats, 3 + (others % 4)};
+        long seed = 1000 + 100 * setup.seats + setup.rules;
+        CTableChecker checker;
+        std::string fault = PlayChecked(setup, seed, ROUNDS_PER_SETUP, checker);
+        EXPECT_EQ(fault, "") << Describe(setup) << ", seed " << seed;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(AllRules, ZimSelfPlay,
+                         ::testing::Values(SelfPlayCase{2, 0}, SelfPlayCase{2, 1}, SelfPlayCase{3, 0},
+                                           SelfPlayCase{3, 1}, SelfPlayCase{4, 0}, SelfPlayCase{4, 1}),
+                         [](const ::testing::TestParamInfo<SelfPlayCase>& tested) {
+                             return std::to_string(tested.param.seats) + "Seats" +
+                                    (tested.param.layAfterDraw != 0 ? "LayAfterDraw" : "DrawEndsTurn");
+                         });
+
+// Seven cards at each of four seats, more than the settings offer, leave three
+// to draw: the draw pile runs dry in many rounds, and those rounds end too.
+TEST(ZimSelfPlayCrowded, RoundsWithNothingLeftToDrawEnd)
+{
+    long roundsWithoutDrawPile = 0;
+    for (int rules = 0; rules < 32; ++rules) {
+        PlaySetup setup{rules, 4, 7};
+        long seed = 5000 + rules;
+        CTableChecker checker;
+        std::string fault = PlayChecked(setup, seed, 300, checker);
+        EXPECT_EQ(fault, "") << Describe(setup) << ", seed " << seed;
+        roundsWithoutDrawPile += checker.roundsWithoutDrawPile;
+    }
+    EXPECT_GT(roundsWithoutDrawPile, 200);
+}
+
+CSelfPlayResult PlayRounds(long seed)
+{
+    CSelfPlayOptions options;
+    options.rounds = 400;
+    options.seed = seed;
+    return RunSelfPlay(options);
+}
+
+TEST(ZimSelfPlayReplay, SameSeedReplaysTheSameGamesAndOtherSeedsDiffer)
+{
+    CSelfPlayResult first = PlayRounds(7);
+    CSelfPlayResult again = PlayRounds(7);
+    CSelfPlayResult other = PlayRounds(8);
+    std::vector<int> firstScores(first.scores, first.scores + 4);
+    EXPECT_EQ(firstScores, std::vector<int>(again.scores, again.scores + 4));
+    EXPECT_EQ(first.games, again.games);
+    EXPECT_GT(first.games, 0);
+    EXPECT_NE(firstScores, std::vector<int>(other.scores, other.scores + 4));
+}
+
+} // namespace

@@ -31,9 +31,15 @@ std::string ZimText(int id)
     return ZimStrings().Load(id);
 }
 
+std::string Box(int id)
+{
+    return "box: " + ZimText(id);
+}
+
 ZimTable::ZimTable() : host({0, 0, 784, 520}, &platform)
 {
     platform.systemLanguage = "DEU";
+    platform.onMessage = [this](const std::string& text) { m_boxes.emplace_back(platform.sounds.size(), text); };
     Rebuild();
 }
 
@@ -104,6 +110,62 @@ void ZimTable::Arrange(const std::vector<std::vector<std::string>>& hands, const
     ClearRecords();
 }
 
+void ZimTable::GiveDrawPileTo(int seat)
+{
+    while (doc->DrawPile.cardCount > 0) {
+        int number = doc->DrawPile.DrawRandom();
+        CCard& card = doc->Card(number);
+        card.owner = seat;
+        card.inHand = 1;
+        doc->Seat(seat).AddToHand(number);
+    }
+    view->LayoutHand(seat, true);
+}
+
+void ZimTable::KeepOnDrawPile(const std::vector<std::string>& names)
+{
+    std::vector<int> keep = CardsNamed(names);
+    int top = doc->DiscardPile.Top();
+    if (top > 0)
+        doc->DiscardPile.Remove(top);
+    for (int number = 1; number <= 32; ++number) {
+        bool kept = std::find(keep.begin(), keep.end(), number) != keep.end();
+        if (!kept && doc->DrawPile.Remove(number) == number)
+            doc->DiscardPile.Push(number);
+    }
+    if (top > 0)
+        doc->DiscardPile.Push(top);
+}
+
+ZimTable::Spot ZimTable::At(const std::string& name) const
+{
+    const CCard& card = doc->Card(CardNamed(name));
+    return {card.x + 2, card.y + 2};
+}
+
+ZimTable::Spot ZimTable::DrawPileSpot() const
+{
+    return {doc->DrawPile.x + 35, doc->DrawPile.y + 48};
+}
+
+ZimTable::Spot ZimTable::DiscardSpot() const
+{
+    return {doc->DiscardPile.x + 35, doc->DiscardPile.y + 48};
+}
+
+void ZimTable::LeftClick(Spot from, Spot to)
+{
+    view->OnLButtonDown(MK_LBUTTON, from.x, from.y);
+    view->OnMouseMove(MK_LBUTTON, to.x, to.y);
+    view->OnLButtonUp(0, to.x, to.y);
+}
+
+void ZimTable::RightClick(Spot spot)
+{
+    view->OnRButtonDown(MK_RBUTTON, spot.x, spot.y);
+    view->OnRButtonUp(0, spot.x, spot.y);
+}
+
 std::vector<int> ZimTable::Hand(int seat) const
 {
     std::vector<int> cards;
@@ -126,8 +188,23 @@ bool ZimTable::Played(const std::string& sound) const
     return std::find(platform.sounds.begin(), platform.sounds.end(), sound) != platform.sounds.end();
 }
 
+std::vector<std::string> ZimTable::Timeline() const
+{
+    std::vector<std::string> events;
+    std::size_t sound = 0;
+    for (const auto& [soundsBefore, text] : m_boxes) {
+        for (; sound < soundsBefore && sound < platform.sounds.size(); ++sound)
+            events.push_back(platform.sounds[sound]);
+        events.push_back("box: " + text);
+    }
+    for (; sound < platform.sounds.size(); ++sound)
+        events.push_back(platform.sounds[sound]);
+    return events;
+}
+
 void ZimTable::ClearRecords()
 {
+    m_boxes.clear();
     platform.messages.clear();
     platform.sounds.clear();
     platform.waits.clear();

@@ -2,8 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <cstddef>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/testing/ScriptedPlatform.h"
@@ -29,9 +31,33 @@ protected:
     void Arrange(const std::vector<std::vector<std::string>>& hands, const std::string& top);
     void SetPlaying(int seat, bool plays, bool computer = true);
 
+    // Every card left on the draw pile goes to the seat: nothing is left to
+    // draw, not even after a refill.
+    void GiveDrawPileTo(int seat);
+    // Only the named cards stay on the draw pile; the others go under the
+    // discard pile's top card.
+    void KeepOnDrawPile(const std::vector<std::string>& names);
+
+    // Mouse positions: the visible part of a card in a hand, the piles, and
+    // a spot of bare table.
+    struct Spot {
+        int x;
+        int y;
+    };
+    Spot At(const std::string& card) const;
+    Spot DrawPileSpot() const;
+    Spot DiscardSpot() const;
+    static Spot TableSpot() { return {450, 470}; }
+    // A press with the left button at `from` and its release at `to`.
+    void LeftClick(Spot from, Spot to);
+    void RightClick(Spot spot);
+
     std::vector<int> Hand(int seat) const;
     std::string Messages() const;
     bool Played(const std::string& sound) const;
+    // Sounds and message boxes in the order they came; a box reads
+    // "box: " and its text.
+    std::vector<std::string> Timeline() const;
     void ClearRecords();
 
     CScriptedPlatform platform;
@@ -40,6 +66,10 @@ protected:
     CScriptedZimDialogs dialogs;
     std::unique_ptr<CTabuloDoc> doc;
     std::unique_ptr<CTabuloView> view;
+
+private:
+    // For each box: how many sounds had played before it, and its text.
+    std::vector<std::pair<std::size_t, std::string>> m_boxes;
 };
 
 // Card number of a short name such as "H9" (Herz nine) or "XB" (Kreuz jack).
@@ -47,3 +77,5 @@ int CardNamed(const std::string& name);
 std::vector<int> CardsNamed(const std::vector<std::string>& names);
 // The German text of a message number.
 std::string ZimText(int id);
+// A message box as Timeline shows it.
+std::string Box(int id);
