@@ -1,0 +1,75 @@
+#pragma once
+
+#include <array>
+#include <functional>
+#include <string>
+
+#include "shell/ConfigLayout.h"
+
+class CPlatform;
+class CStringTable;
+
+constexpr int CONFIG_SEATS = 4;
+
+struct CSeatSettings {
+    std::string Name;
+    int Plays = 1;
+    int Computer = 0;
+    bool operator==(const CSeatSettings&) const = default;
+};
+
+// Everything a configuration file holds, apart from its header.
+class CConfigValues {
+public:
+    std::array<CSeatSettings, CONFIG_SEATS> seats;
+
+    long Number(CSetting setting) const { return m_numbers[Index(setting)]; }
+    void SetNumber(CSetting setting, long value) { m_numbers[Index(setting)] = value; }
+    const std::string& Text(CSetting setting) const { return m_texts[Index(setting)]; }
+    void SetText(CSetting setting, std::string value) { m_texts[Index(setting)] = std::move(value); }
+
+    bool operator==(const CConfigValues&) const = default;
+
+private:
+    static std::size_t Index(CSetting setting) { return static_cast<std::size_t>(setting); }
+
+    std::array<long, SETTING_COUNT> m_numbers{};
+    std::array<std::string, SETTING_COUNT> m_texts{};
+};
+
+// The program's defaults: "Peter", "Frank", "Tina", "Linda", all playing,
+// seats 2 to 4 played by the computer, and `languageBase` (the system's).
+CConfigValues DefaultConfig(const CConfigLayout& layout, int languageBase);
+
+enum class CConfigStatus {
+    Read,    // the values came from the file
+    Init,    // the file asked for the defaults ("Init" as its first line)
+    Missing, // the file could not be opened
+};
+
+struct CConfigRead {
+    CConfigStatus status = CConfigStatus::Missing;
+    CConfigValues values;
+};
+
+// Reads a configuration file. Missing lines read as empty (0 for numbers).
+// A flag is 1 for any nonzero number. A number outside its range takes the
+// value from `fallback`. Seat 1 always plays and is never the computer's.
+CConfigRead ReadConfigFile(const std::string& path, const CConfigLayout& layout, const CConfigValues& fallback);
+// Writes the whole file; false when it could not be written (the old file
+// is then left as it was).
+bool WriteConfigFile(const std::string& path, const CConfigLayout& layout, const CConfigValues& values);
+
+// Asks the person for the language, preset with `languageBase`; returns the
+// chosen base, or the preset when the dialog was cancelled.
+using CLanguageChooser = std::function<int(int languageBase)>;
+
+// Start-up: `values` holds the defaults on entry and the settings to use on
+// return. A missing file is announced (text 83), the language is asked and
+// a new file is written; a file starting with "Init" is replaced by the
+// defaults.
+CConfigStatus LoadConfig(CPlatform& platform, const CStringTable& strings, const std::string& path,
+                         const CConfigLayout& layout, CConfigValues& values, const CLanguageChooser& chooseLanguage);
+// Writes the file; a failure is announced (text 84) and otherwise ignored.
+bool SaveConfig(CPlatform& platform, const CStringTable& strings, const std::string& path,
+                const CConfigLayout& layout, const CConfigValues& values);
