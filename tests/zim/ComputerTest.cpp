@@ -141,6 +141,26 @@ TEST_F(ZimComputer, LaysAfterThinkingAndHandsTheTurnOn)
     EXPECT_EQ(view->DraggedCard, 0);
 }
 
+TEST_F(ZimComputer, NextComputerSeatThinksOnlyAfterThePreviousCardLies)
+{
+    SetPlaying(2, true, true);
+    Arrange({{"KZ"}, {"HA", "K9"}, {"HK", "KD"}, {"PD"}}, "H9");
+    doc->CurrentSeat = 1;
+    std::vector<std::string> topAtWait;
+    std::vector<int> seatAtWait;
+    platform.onWait = [&](int) {
+        topAtWait.push_back(doc->DiscardPile.Top() == CardNamed("H9") ? "H9" : "laid");
+        seatAtWait.push_back(doc->CurrentSeat);
+    };
+    view->ComputerTurn();
+    EXPECT_EQ(topAtWait, (std::vector<std::string>{"H9", "laid"}));
+    EXPECT_EQ(seatAtWait, (std::vector<int>{1, 2}));
+    EXPECT_EQ(doc->DiscardPile.Top(), CardNamed("HK"));
+    EXPECT_EQ(Timeline(), (std::vector<std::string>{"karte.wav", "karte.wav"}));
+    EXPECT_EQ(doc->CurrentSeat, 3);
+    EXPECT_EQ(frame.ComputerBusy, 0);
+}
+
 TEST_F(ZimComputer, AnnouncesItsSevenAndItsWish)
 {
     ComputerHolds({"H7", "K9"}, "H9");
