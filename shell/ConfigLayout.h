@@ -46,6 +46,9 @@ struct CSettingRule {
 };
 const CSettingRule& RuleOf(CSetting setting);
 
+// The header line and the four seats' name, plays and computer lines.
+constexpr std::size_t CONFIG_HEAD_LINES = 13;
+
 // One line after the four seats, with the program's default.
 struct CConfigLine {
     CSetting setting;
@@ -62,7 +65,7 @@ struct CConfigLayout {
 
     // Null when the program has no such setting.
     const CConfigLine* Find(CSetting setting) const;
-    std::size_t LineCount() const { return 13 + lines.size(); }
+    std::size_t LineCount() const { return CONFIG_HEAD_LINES + lines.size(); }
 };
 
 extern const CConfigLayout ZIM_CONFIG;

@@ -161,11 +161,11 @@ TEST_P(ConfigLayoutTest, OverLongLinesAreCutWithoutShiftingTheRest)
     std::size_t midiLine = 0;
     for (std::size_t line = 0; line < Layout().lines.size(); ++line) {
         if (Layout().lines[line].setting == CSetting::MidiFile)
-            midiLine = 13 + line;
+            midiLine = CONFIG_HEAD_LINES + line;
     }
     lines[0] = std::string(400, 'h');
     lines[1] = "Maximilian Alexander von Hohenberg";
-    lines[13] = lines[13] + std::string(30, ' ') + "77";
+    lines[CONFIG_HEAD_LINES] = lines[CONFIG_HEAD_LINES] + std::string(30, ' ') + "77";
     lines[midiLine] = "/" + std::string(300, 'm');
     WriteWhole(Path(), JoinLines(lines));
 
@@ -206,7 +206,7 @@ TEST_P(ConfigValueTest, ReadsAsExpected)
     std::vector<std::string> lines = SplitLines(ReadWhole(folder.File("f")));
     for (std::size_t line = 0; line < value.layout->lines.size(); ++line) {
         if (value.layout->lines[line].setting == value.setting)
-            lines[13 + line] = value.line;
+            lines[CONFIG_HEAD_LINES + line] = value.line;
     }
     WriteWhole(folder.File("f"), JoinLines(lines));
     EXPECT_EQ(ReadConfigFile(folder.File("f"), *value.layout, defaults).values.Number(value.setting), value.expected);
