@@ -4,7 +4,8 @@
 
 #include "platform/View.h"
 
-class CFrameState;
+struct CFrameState;
+struct CSettingsValues;
 class CStringTable;
 class CTabuloDoc;
 class CZimDialogs;
@@ -54,9 +55,15 @@ public:
     void SeatFinished(int seat);
     void EndGame();
 
-    // Game commands.
+    // Game commands; false for an id that is not the table's.
+    bool OnCommand(int id);
     bool ConfirmNewGame();
     void OnNewGame();
+    void OnPlayers();
+    void OnSettings();
+    void OnCardBack();
+    void OnBackgroundColor();
+    void OnLanguage();
     // Deals again at once without glides, as after a change of settings.
     void QuietRestart();
     void ResetScores();
@@ -86,6 +93,7 @@ private:
     void ComputerTurnOnce();
     void ComputerDraws();
     void Warn(int germanId);
+    void ApplyMusicSettings(const CSettingsValues& values);
     void SetStatus(int pane, int germanId);
 
     CTabuloDoc& m_doc;

@@ -11,7 +11,10 @@
 #include "platform/qt/QtPlatform.h"
 #include "platform/qt/SdlSoundSystem.h"
 #include "shell/DataDirectory.h"
+#include "shell/ui/InfoDlg.h"
+#include "shell/ui/LanguageDlg.h"
 #include "zim/SelfPlay.h"
+#include "zim/TabuloConfig.h"
 #include "zim/TabuloDoc.h"
 #include "zim/ZimStrings.h"
 #include "zim/ui/ZimWindow.h"
@@ -37,6 +40,23 @@ bool ParseNumber(const char* text, long& value)
     char* end = nullptr;
     value = std::strtol(text, &end, 10);
     return end != text && *end == '\0';
+}
+
+int AskLanguage(const CStringTable& strings, int languageBase)
+{
+    CLanguageDlg dialog(strings, languageBase, nullptr);
+    return dialog.exec() == QDialog::Accepted ? dialog.LanguageBase() : languageBase;
+}
+
+// The info window without its button, for a second while the table is made.
+void ShowStartScreen(CQtPlatform& platform, const CTabuloDoc& doc)
+{
+    CInfoContent content{QStringLiteral("Zim"), QString::fromStdString(doc.Version),
+                         QString::fromStdString(doc.German() ? doc.DateGerman : doc.DateEnglish)};
+    CInfoDlg splash(ZimStrings(), doc.LanguageBase, content, CInfoDlg::CUse::StartScreen, nullptr);
+    splash.setWindowTitle(QString::fromStdString(ZimStrings().Load(128)));
+    splash.show();
+    platform.Wait(1000);
 }
 
 int RunHeadless(int argc, char** argv)
@@ -83,8 +103,13 @@ int main(int argc, char** argv)
     CQtPlatform platform(QString::fromStdString(ZimStrings().Load(128)), std::move(sound));
 
     CTabuloDoc doc(platform);
+    doc.DataDirectory = dataDirectory;
+    // A first start asks for the language before any window exists.
+    ReadConfig(doc, ZimStrings(), [](int languageBase) { return AskLanguage(ZimStrings(), languageBase); });
     doc.CreateCards();
+
     CZimWindow window(platform, doc);
+    ShowStartScreen(platform, doc);
     window.Start();
     return app.exec();
 }

@@ -37,13 +37,14 @@ CQtPlatform::CQtPlatform(QString title, std::unique_ptr<CSoundSystem> sound)
 
 CQtPlatform::~CQtPlatform() = default;
 
-void CQtPlatform::SetStatusBar(QStatusBar* statusBar, int paneCount)
+void CQtPlatform::SetStatusBar(QStatusBar* statusBar, int paneCount, int paneWidth)
 {
     m_statusBar = statusBar;
     m_panes->labels.clear();
     for (int pane = 0; pane < paneCount; ++pane) {
         auto* label = new QLabel(statusBar);
-        label->setMinimumWidth(pane == 0 ? 200 : 120);
+        if (pane > 0)
+            label->setFixedWidth(paneWidth);
         label->setIndent(4);
         // Permanent widgets: tool tips' status messages must not hide the panes.
         statusBar->addPermanentWidget(label, pane == 0 ? 1 : 0);

@@ -17,7 +17,8 @@ public:
     CQtPlatform(QString title, std::unique_ptr<CSoundSystem> sound);
     ~CQtPlatform() override;
 
-    void SetStatusBar(QStatusBar* statusBar, int paneCount);
+    // The first pane stretches; the others are `paneWidth` wide.
+    void SetStatusBar(QStatusBar* statusBar, int paneCount, int paneWidth = 200);
     void SetDialogParent(QWidget* parent) { m_parent = parent; }
     // Set when the application is about to quit, so that nested waits return.
     bool ShuttingDown() const { return m_shuttingDown; }

@@ -1,12 +1,11 @@
 #pragma once
 
-// Qt
-#include <QMainWindow>
 // Std
 #include <memory>
 
 #include "platform/qt/ImageTable.h"
 #include "shell/FrameState.h"
+#include "shell/ui/MainFrame.h"
 
 class CQtPlatform;
 class CQtZimDialogs;
@@ -14,23 +13,22 @@ class CTabuloDoc;
 class CTabuloView;
 class CViewWidget;
 
-// Zim's main window: the table in the middle and the status bar below.
-class CZimWindow : public QMainWindow {
+// Zim's main window: the table in the middle, menus, toolbar and status bar.
+class CZimWindow : public CMainFrame {
     Q_OBJECT
 public:
     CZimWindow(CQtPlatform& platform, CTabuloDoc& doc);
     ~CZimWindow() override;
 
-    // Renders the card images, shows the window centred and deals.
+    // Renders the card images, shows the window centred, builds the menus
+    // of the language and deals.
     void Start();
 
     CTabuloView& View() { return *m_view; }
     CViewWidget& Table() { return *m_table; }
     CFrameState& Frame() { return m_frame; }
     CImageTable& Images() { return m_images; }
-
-protected:
-    void closeEvent(QCloseEvent* event) override;
+    CQtZimDialogs& Dialogs() { return *m_dialogs; }
 
 private:
     CQtPlatform& m_platform;
