@@ -1,6 +1,6 @@
 // Start-up cost of the card bitmaps: every image of one program, as
-// RenderCardArtwork makes them. Decks stay parsed between calls, so the first
-// iteration also pays for reading them; "ColdStart" measures that alone.
+// RenderCardArtwork makes them. Decks stay parsed between calls, so the
+// benchmarks measure drawing; "ColdStart", run first, also reads the decks.
 
 #include "cards/CardStyle.h"
 #include "platform/qt/CardArtwork.h"
@@ -36,8 +36,10 @@ void RenderProgram(benchmark::State& state, CCardStyle style, bool bavarian)
 void BM_Zim(benchmark::State& state) { RenderProgram(state, CCardStyle::Zim, false); }
 void BM_QuarleBavarian(benchmark::State& state) { RenderProgram(state, CCardStyle::Tavolette, true); }
 
-BENCHMARK(BM_Zim)->Arg(100)->Arg(200)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_QuarleBavarian)->Arg(100)->Arg(200)->Unit(benchmark::kMillisecond);
+// The argument is the pixel ratio in percent. CPU time counts the German
+// deck's thread too.
+BENCHMARK(BM_Zim)->Arg(100)->Arg(200)->MeasureProcessCPUTime()->UseRealTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_QuarleBavarian)->Arg(100)->Arg(200)->MeasureProcessCPUTime()->UseRealTime()->Unit(benchmark::kMillisecond);
 
 } // namespace
 
