@@ -6,6 +6,27 @@
 CCardList::~CCardList()
 {
     RemoveAll();
+    while (m_spare != nullptr) {
+        Node* node = m_spare;
+        m_spare = node->next;
+        delete node;
+    }
+}
+
+CCardList::Node* CCardList::NewNode(int value, Node* next)
+{
+    if (m_spare == nullptr)
+        return new Node{value, next};
+    Node* node = m_spare;
+    m_spare = node->next;
+    *node = {value, next};
+    return node;
+}
+
+void CCardList::FreeNode(Node* node)
+{
+    node->next = m_spare;
+    m_spare = node;
 }
 
 void CCardList::RemoveAll()
@@ -13,7 +34,7 @@ void CCardList::RemoveAll()
     while (m_head != nullptr) {
         Node* node = m_head;
         m_head = node->next;
-        delete node;
+        FreeNode(node);
     }
     m_cursor = m_tail = nullptr;
     m_count = 0;
@@ -21,7 +42,7 @@ void CCardList::RemoveAll()
 
 void CCardList::Append(int value)
 {
-    Node* node = new Node{value, nullptr};
+    Node* node = NewNode(value, nullptr);
     if (m_head == nullptr)
         m_head = node;
     else
@@ -54,13 +75,13 @@ void CCardList::InsertAt(int value, int position)
         return;
     }
     if (position <= 0) {
-        m_head = new Node{value, m_head};
+        m_head = NewNode(value, m_head);
         m_cursor = m_head;
     } else {
         m_cursor = m_head;
         for (int step = 1; step < position; ++step)
             m_cursor = m_cursor->next;
-        m_cursor->next = new Node{value, m_cursor->next};
+        m_cursor->next = NewNode(value, m_cursor->next);
         m_cursor = m_cursor->next;
     }
     if (m_cursor->next == nullptr)
@@ -94,7 +115,7 @@ void CCardList::RemoveAt(int position)
     }
     if (removed == m_tail)
         m_tail = m_cursor;
-    delete removed;
+    FreeNode(removed);
     --m_count;
     if (m_count == 0)
         m_head = m_cursor = m_tail = nullptr;
@@ -118,7 +139,7 @@ int CCardList::TakeAt(int position)
     if (removed == m_tail)
         m_tail = before;
     m_cursor = before;
-    delete removed;
+    FreeNode(removed);
     --m_count;
     return value;
 }

@@ -1,45 +1,39 @@
 #include "zim/ComputerChoice.h"
 
+#include <bit>
+#include <cstdint>
+
 #include "cards/CardStyle.h"
 #include "zim/TabuloDoc.h"
 
 namespace {
 
-// The first card of the hand for every suit and rank, found in one walk;
-// the hand is sorted, so "first" is the lowest card number as in FindInHand.
+// The current seat's hand as one bit per card number. Every suit and rank
+// is exactly one card, and the hand is sorted by number, so "the first
+// matching card of the hand" is the lowest set bit among the candidates.
 class CHandIndex {
 public:
     explicit CHandIndex(const CTabuloDoc& doc)
     {
-        doc.Seat(doc.CurrentSeat).hand.ForEach([&](int number) {
-            const CCard& card = doc.Card(number);
-            int& slot = m_first[card.suit][card.rank - RANK_SEVEN];
-            if (slot < 0)
-                slot = number;
-            if (m_any < 0)
-                m_any = number;
-        });
+        doc.Seat(doc.CurrentSeat).hand.ForEach([&](int number) { m_cards |= std::uint64_t{1} << number; });
     }
 
     // As FindInHand: suit or rank 0 matches any.
     int Find(int suit, int rank) const
     {
-        int found = -1;
-        for (int s = suit == 0 ? 1 : suit; s <= (suit == 0 ? 4 : suit); ++s) {
-            for (int r = rank == 0 ? RANK_SEVEN : rank; r <= (rank == 0 ? RANK_ACE : rank); ++r) {
-                int card = m_first[s][r - RANK_SEVEN];
-                if (card >= 0 && (found < 0 || card < found))
-                    found = card;
-            }
-        }
-        return suit == 0 && rank == 0 ? m_any : found;
+        std::uint64_t candidates = m_cards;
+        if (suit != 0)
+            candidates &= std::uint64_t{0xFF} << (8 * BlockOfSuit(suit) + 1);
+        if (rank != 0)
+            candidates &= std::uint64_t{0x01010101} << (rank - RANK_SEVEN + 1);
+        return candidates == 0 ? -1 : std::countr_zero(candidates);
     }
 
 private:
-    int m_first[5][8] = {{-1, -1, -1, -1, -1, -1, -1, -1}, {-1, -1, -1, -1, -1, -1, -1, -1},
-                         {-1, -1, -1, -1, -1, -1, -1, -1}, {-1, -1, -1, -1, -1, -1, -1, -1},
-                         {-1, -1, -1, -1, -1, -1, -1, -1}};
-    int m_any = -1;
+    // Zim's suit codes by block: Karo, Herz, Pik (4), Kreuz (3).
+    static int BlockOfSuit(int suit) { return suit == 4 ? 2 : suit == 3 ? 3 : suit - 1; }
+
+    std::uint64_t m_cards = 0; // bit n: card n, 1 to 32
 };
 
 // Dearest cards first: they count most against a seat left holding them.

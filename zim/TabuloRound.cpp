@@ -164,8 +164,13 @@ void CTabuloView::LayoutHand(int seat, bool includeDragged)
         if (!includeDragged && number == DraggedCard)
             return;
         CCard& card = m_doc.Card(number);
-        card.covered = number == last ? 0 : 1;
-        card.MoveTo(*this, player.HandX + COVERED_WIDTH * slot, player.HandY);
+        int covered = number == last ? 0 : 1;
+        int x = player.HandX + COVERED_WIDTH * slot;
         ++slot;
+        // A card already lying as it should needs no repaint.
+        if (card.x == x && card.y == player.HandY && card.covered == covered)
+            return;
+        card.covered = covered;
+        card.MoveTo(*this, x, player.HandY);
     });
 }
