@@ -1,0 +1,197 @@
+#pragma once
+
+// Qt
+#include <QDialog>
+#include <QString>
+#include <QWidget>
+// Std
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "shell/DialogValues.h"
+#include "shell/ui/DialogSupport.h"
+
+struct CFrameState;
+class CPlatform;
+class CStringTable;
+class QButtonGroup;
+class QCheckBox;
+class QLineEdit;
+class QPushButton;
+class QRadioButton;
+class QStackedWidget;
+class QTabBar;
+
+// One page of the settings sheet. While the sheet is up, the frame's
+// HelpTopic names the page shown most recently for the first time; it is
+// cleared again when such a page goes away.
+class CSheetPage : public QWidget {
+    Q_OBJECT
+public:
+    // `frame` may be null when nobody asks for the topic.
+    CSheetPage(QString title, std::string helpKeyword, CFrameState* frame, QWidget* parent = nullptr);
+    ~CSheetPage() override;
+
+    const QString& Title() const { return m_title; }
+    const std::string& HelpKeyword() const { return m_helpKeyword; }
+
+    // Before the page is left or the sheet closes with OK: reports the first
+    // wrong entry and returns false to keep the page.
+    virtual bool CanLeave() { return true; }
+    // After OK: the page's entries into `values`.
+    virtual void Store(CSettingsValues& values) const = 0;
+
+protected:
+    void showEvent(QShowEvent* event) override;
+
+private:
+    QString m_title;
+    std::string m_helpKeyword;
+    CFrameState* m_frame;
+    bool m_created = false;
+};
+
+// Where the settings page of a program takes its texts (offsets from the
+// language base).
+struct CEinstellTexts {
+    int tabTitle;
+    int speedLabel;
+    int firstSpeed; // slow, medium, fast follow one another
+    bool trickAndDeck; // Quarle: show the trick winner, Bavarian cards
+};
+
+inline constexpr CEinstellTexts ZIM_EINSTELL_TEXTS{144, 138, 140, false};
+inline constexpr CEinstellTexts QUARLE_EINSTELL_TEXTS{137, 50, 166, true};
+inline constexpr CEinstellTexts DROMMEL_EINSTELL_TEXTS{137, 139, 141, false};
+
+// Points to win, cards per player, the computer's think time, animation and
+// card speed.
+class CEinstellPage : public CSheetPage {
+    Q_OBJECT
+public:
+    static constexpr char HELP_KEYWORD[] = "Einstellungen verändern";
+
+    CEinstellPage(const CStringTable& strings, int languageBase, const CEinstellTexts& texts,
+                  const CSettingsValues& values, CPlatform& platform, CFrameState* frame, QWidget* parent = nullptr);
+
+    // Whole numbers first, then 100..99999 points, 3..6 cards, 200..9999 ms.
+    bool CanLeave() override;
+    void Store(CSettingsValues& values) const override;
+
+    QLineEdit* PointsEdit() const { return m_points; }
+    QLineEdit* CardsEdit() const { return m_cards; }
+    QLineEdit* TimeEdit() const { return m_time; }
+    QCheckBox* AnimateBox() const { return m_animate; }
+    // 0 slow, 1 medium, 2 fast.
+    QRadioButton* SpeedRadio(int index) const { return m_speeds[index]; }
+    // Null unless the program shows them.
+    QCheckBox* TrickWinnerBox() const { return m_trickWinner; }
+    QCheckBox* BavarianBox() const { return m_bavarian; }
+
+private:
+    struct CField {
+        QLineEdit* edit;
+        long long low;
+        long long high;
+        int rangeText;
+    };
+    std::vector<CField> Fields() const;
+    void Refuse(QLineEdit* edit, const std::string& text);
+
+    const CStringTable& m_strings;
+    int m_languageBase;
+    CPlatform& m_platform;
+    int m_cardSpeed;
+    QLineEdit* m_points = nullptr;
+    QLineEdit* m_cards = nullptr;
+    QLineEdit* m_time = nullptr;
+    QCheckBox* m_animate = nullptr;
+    QRadioButton* m_speeds[3] = {};
+    QCheckBox* m_trickWinner = nullptr;
+    QCheckBox* m_bavarian = nullptr;
+};
+
+// Wave sounds, the background tune and its MIDI file.
+class CSoundPage : public CSheetPage {
+    Q_OBJECT
+public:
+    static constexpr char HELP_KEYWORD[] = "Sound einstellen";
+
+    // Returns the chosen file, or an empty text when the user cancels.
+    using CFileChooser = std::function<QString(QWidget* owner, const QString& title, const QString& filter,
+                                               const QString& folder)>;
+
+    CSoundPage(const CStringTable& strings, int languageBase, const CSettingsValues& values, CFrameState* frame,
+               QWidget* parent = nullptr);
+
+    void Store(CSettingsValues& values) const override;
+
+    // Where browsing starts when the MIDI file has no folder of its own: the
+    // folder plain file names are played from.
+    void SetDataFolder(const QString& folder) { m_dataFolder = folder; }
+    void SetFileChooser(CFileChooser chooser) { m_chooser = std::move(chooser); }
+    // The browse button: a chosen file replaces the edit's text.
+    void Browse();
+
+    QCheckBox* SoundBox() const { return m_sound; }
+    QCheckBox* MusicBox() const { return m_music; }
+    QLineEdit* MidiEdit() const { return m_midi; }
+    QPushButton* BrowseButton() const { return m_browse; }
+
+private:
+    QString m_fileTitle;
+    QString m_dataFolder;
+    CFileChooser m_chooser;
+    QCheckBox* m_sound = nullptr;
+    QCheckBox* m_music = nullptr;
+    QLineEdit* m_midi = nullptr;
+    QPushButton* m_browse = nullptr;
+};
+
+// The tabbed rules-and-settings sheet: settings, the game's rules page and
+// sound. A page with wrong entries cannot be left; OK checks the page shown
+// and then takes every page's values.
+class CMyPropertySheet : public QDialog {
+    Q_OBJECT
+public:
+    // The sheet takes ownership of `rulesPage`.
+    CMyPropertySheet(const CStringTable& strings, int languageBase, const CEinstellTexts& texts,
+                     const CSettingsValues& values, CSheetPage* rulesPage, CPlatform& platform, CFrameState* frame,
+                     QWidget* parent = nullptr);
+
+    void SetHelpHandler(CHelpHandler handler) { m_help = std::move(handler); }
+    // The values given, or those confirmed with OK.
+    const CSettingsValues& Values() const { return m_values; }
+
+    CEinstellPage& SettingsPage() const { return *m_settingsPage; }
+    CSheetPage& RulesPage() const { return *m_rulesPage; }
+    CSoundPage& SoundPage() const { return *m_soundPage; }
+    CSheetPage& CurrentPage() const;
+    int CurrentIndex() const;
+    // As a click on the tab: refused while the shown page has wrong entries.
+    bool SelectPage(int index);
+
+    QTabBar* Tabs() const { return m_tabs; }
+    QPushButton* OkButton() const { return m_ok; }
+    QPushButton* CancelButton() const { return m_cancel; }
+    QPushButton* HelpButton() const { return m_helpButton; }
+
+    void accept() override;
+
+private:
+    void OnTabChanged(int index);
+    void OnHelp();
+
+    CSettingsValues m_values;
+    CEinstellPage* m_settingsPage;
+    CSheetPage* m_rulesPage;
+    CSoundPage* m_soundPage;
+    std::vector<CSheetPage*> m_pages;
+    QTabBar* m_tabs = nullptr;
+    QStackedWidget* m_stack = nullptr;
+    QPushButton* m_ok = nullptr;
+    QPushButton* m_cancel = nullptr;
+    QPushButton* m_helpButton = nullptr;
+    CHelpHandler m_help;
+};

@@ -1,0 +1,131 @@
+#include <gtest/gtest.h>
+
+// Std
+#include <functional>
+
+// Qt
+#include <QApplication>
+#include <QCheckBox>
+#include <QDialog>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
+#include <QTimer>
+
+#include "cards/CardImages.h"
+#include "platform/qt/ImageTable.h"
+#include "platform/testing/ScriptedPlatform.h"
+#include "shell/FrameState.h"
+#include "shell/ui/CardBackDlg.h"
+#include "shell/ui/PlayersDlg.h"
+#include "shell/ui/SettingsSheet.h"
+#include "zim/TabuloDoc.h"
+#include "zim/ZimStrings.h"
+#include "zim/ui/QtZimDialogs.h"
+#include "zim/ui/RegelPage.h"
+
+namespace {
+
+// Acts on the dialog Zim opens, once it is up; closes every dialog when
+// none came, so a broken test fails instead of waiting for ever.
+void WhenOpen(std::function<void(QDialog&)> act)
+{
+    QTimer::singleShot(0, [act] {
+        if (auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget())) {
+            act(*dialog);
+            return;
+        }
+        ADD_FAILURE() << "no dialog open";
+        for (QWidget* window : QApplication::topLevelWidgets())
+            if (auto* open = qobject_cast<QDialog*>(window))
+                open->reject();
+    });
+}
+
+class ZimDialogsWiring : public ::testing::Test {
+protected:
+    ZimDialogsWiring() : doc(platform), dialogs(doc, ZimStrings(), frame, images, &window) { window.show(); }
+
+    CScriptedPlatform platform;
+    CTabuloDoc doc;
+    CFrameState frame;
+    CImageTable images;
+    QWidget window;
+    CQtZimDialogs dialogs;
+};
+
+} // namespace
+
+TEST_F(ZimDialogsWiring, PlayersComeBackOnlyAfterOk)
+{
+    CPlayersValues values;
+    values.names = {"Peter", "Frank", "Tina", "Linda"};
+    WhenOpen([](QDialog& dialog) {
+        auto& players = dynamic_cast<CPlayersDlg&>(dialog);
+        players.NameEdit(3)->setText(QStringLiteral("Lore"));
+        players.PlaysBox(2)->setChecked(false);
+        players.reject();
+    });
+    EXPECT_FALSE(dialogs.EditPlayers(values, 1000));
+    EXPECT_EQ(values.names[3], "Linda");
+
+    WhenOpen([](QDialog& dialog) {
+        auto& players = dynamic_cast<CPlayersDlg&>(dialog);
+        EXPECT_EQ(players.windowTitle(), QStringLiteral("Select players"));
+        players.NameEdit(3)->setText(QStringLiteral("Lore"));
+        players.PlaysBox(2)->setChecked(false);
+        players.accept();
+    });
+    EXPECT_TRUE(dialogs.EditPlayers(values, 5000));
+    EXPECT_EQ(values.names[3], "Lore");
+    EXPECT_EQ(values.plays[2], 0);
+}
+
+TEST_F(ZimDialogsWiring, SettingsSheetCarriesZimsRulesAndReportsThroughThePlatform)
+{
+    CSettingsValues values;
+    values.rules = {0, 1, 1, 1, 0};
+    WhenOpen([this](QDialog& dialog) {
+        auto& sheet = dynamic_cast<CMyPropertySheet&>(dialog);
+        EXPECT_EQ(frame.HelpTopic, "Einstellungen verändern");
+        sheet.SettingsPage().PointsEdit()->setText(QStringLiteral("50"));
+        sheet.accept(); // refused: the box goes to the game's platform
+        sheet.SettingsPage().PointsEdit()->setText(QStringLiteral("300"));
+        ASSERT_TRUE(sheet.SelectPage(1));
+        dynamic_cast<CRegelPage&>(sheet.RulesPage()).RuleBox(4)->setChecked(true);
+        sheet.accept();
+    });
+    EXPECT_TRUE(dialogs.EditSettings(values, 1000));
+    EXPECT_EQ(platform.messages,
+              std::vector<std::string>{"Bitte geben Sie als 'Punkte zum Sieg' einen Wert zwischen 100 und 99999 ein."});
+    EXPECT_EQ(values.PointsToWin, 300);
+    EXPECT_EQ(values.rules, (std::array<int, 5>{0, 1, 1, 1, 1}));
+    EXPECT_EQ(frame.HelpTopic, "");
+}
+
+TEST_F(ZimDialogsWiring, CardBackIsTheChosenOneOrOne)
+{
+    for (int back = 1; back <= 4; ++back)
+        images.Insert(BackImage(CCardStyle::Zim, back), QPixmap(CARD_WIDTH, CARD_HEIGHT));
+    WhenOpen([](QDialog& dialog) { dynamic_cast<CCardBackDlg&>(dialog).ChooseButton(3)->click(); });
+    EXPECT_EQ(dialogs.ChooseCardBack(1000), 3);
+    WhenOpen([](QDialog& dialog) { dialog.reject(); });
+    EXPECT_EQ(dialogs.ChooseCardBack(1000), 1);
+}
+
+TEST_F(ZimDialogsWiring, LanguageChangesOnlyWithOk)
+{
+    int languageBase = 1000;
+    WhenOpen([](QDialog& dialog) {
+        dialog.findChild<QWidget*>("english")->setProperty("checked", true);
+        dialog.reject();
+    });
+    EXPECT_FALSE(dialogs.ChooseLanguage(languageBase));
+    EXPECT_EQ(languageBase, 1000);
+    WhenOpen([](QDialog& dialog) {
+        dialog.findChild<QWidget*>("english")->setProperty("checked", true);
+        dialog.accept();
+    });
+    EXPECT_TRUE(dialogs.ChooseLanguage(languageBase));
+    EXPECT_EQ(languageBase, 5000);
+}
