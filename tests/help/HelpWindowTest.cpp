@@ -1,0 +1,300 @@
+#include <gtest/gtest.h>
+
+// Qt
+#include <QApplication>
+#include <QDialog>
+#include <QFile>
+#include <QImage>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QRegularExpression>
+#include <QScrollBar>
+#include <QTabWidget>
+#include <QTest>
+#include <QTextBrowser>
+#include <QTextDocumentFragment>
+#include <QTreeWidget>
+
+#include "shell/ui/HelpWindow.h"
+
+namespace {
+
+constexpr int German = 1000;
+constexpr int English = 5000;
+
+QString Manual(int languageBase)
+{
+    return ManualPath(TAVOLETTE_HELP_DATA, languageBase);
+}
+
+struct CHeading {
+    QString id;
+    QString title;
+    int level;
+};
+
+// The headings as written in the file, independent of the window's reading.
+QList<CHeading> HeadingsOf(const QString& path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return {};
+    const QString html = QString::fromUtf8(file.readAll());
+    static const QRegularExpression heading(QStringLiteral(R"(<h([23])\b([^>]*)>(.*?)</h\1>)"),
+                                            QRegularExpression::DotMatchesEverythingOption);
+    static const QRegularExpression id(QStringLiteral(R"(\bid="([^"]+)\")"));
+    QList<CHeading> headings;
+    for (auto match = heading.globalMatch(html); match.hasNext();) {
+        const QRegularExpressionMatch m = match.next();
+        headings.append({id.match(m.captured(2)).captured(1),
+                         QTextDocumentFragment::fromHtml(m.captured(3)).toPlainText().simplified(),
+                         m.captured(1).toInt()});
+    }
+    return headings;
+}
+
+QString TitleOf(const QList<CHeading>& headings, const QString& id)
+{
+    for (const CHeading& heading : headings)
+        if (heading.id == id)
+            return heading.title;
+    return {};
+}
+
+QStringList VisibleEntries(const QListWidget* list)
+{
+    QStringList entries;
+    for (int row = 0; row < list->count(); ++row)
+        if (!list->item(row)->isHidden())
+            entries << list->item(row)->text().trimmed();
+    return entries;
+}
+
+struct CManualCase {
+    const char* name;
+    int languageBase;
+    QStringList keywords;        // must be in the index
+    const char* searchWords;     // found in one section only
+    const char* firstHit;        // the word marked there
+};
+
+void PrintTo(const CManualCase& manual, std::ostream* out)
+{
+    *out << manual.name;
+}
+
+class ManualTest : public ::testing::TestWithParam<CManualCase> {
+protected:
+    void SetUp() override
+    {
+        window = std::make_unique<CHelpWindow>(Manual(GetParam().languageBase));
+        window->show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
+        browser = window->findChild<QTextBrowser*>(QStringLiteral("helpBrowser"));
+        tabs = window->findChild<QTabWidget*>(QStringLiteral("helpTabs"));
+        ASSERT_TRUE(browser && tabs);
+    }
+
+    std::unique_ptr<CHelpWindow> window;
+    QTextBrowser* browser = nullptr;
+    QTabWidget* tabs = nullptr;
+};
+
+TEST_P(ManualTest, ContentsListTheHeadingsOfTheFile)
+{
+    const QList<CHeading> headings = HeadingsOf(Manual(GetParam().languageBase));
+    ASSERT_GE(headings.size(), 20);
+
+    auto* contents = window->findChild<QTreeWidget*>(QStringLiteral("helpContents"));
+    QStringList shown, expected;
+    int chapters = 0;
+    for (int top = 0; top < contents->topLevelItemCount(); ++top) {
+        const QTreeWidgetItem* chapter = contents->topLevelItem(top);
+        shown << chapter->text(0);
+        for (int child = 0; child < chapter->childCount(); ++child)
+            shown << chapter->child(child)->text(0);
+    }
+    for (const CHeading& heading : headings) {
+        expected << heading.title;
+        chapters += heading.level == 2 ? 1 : 0;
+        EXPECT_FALSE(heading.id.isEmpty()) << heading.title.toStdString();
+    }
+    EXPECT_EQ(shown, expected);
+    EXPECT_EQ(contents->topLevelItemCount(), chapters);
+    EXPECT_EQ(window->windowTitle(), browser->documentTitle());
+}
+
+TEST_P(ManualTest, EveryTopicOpensItsSectionAtTheTop)
+{
+    const QList<CHeading> headings = HeadingsOf(Manual(GetParam().languageBase));
+    const QList<QPair<QString, QString>> topics{
+        {QStringLiteral("Mitspieler bestimmen"), QStringLiteral("mitspieler")},
+        {QStringLiteral("Einstellungen verändern"), QStringLiteral("einstellungen")},
+        {QStringLiteral("Spielregeln einstellen"), QStringLiteral("regeln")},
+        {QStringLiteral("Sound einstellen"), QStringLiteral("sound")},
+    };
+    auto* contents = window->findChild<QTreeWidget*>(QStringLiteral("helpContents"));
+    for (const auto& [topic, anchor] : topics) {
+        SCOPED_TRACE(topic.toStdString());
+        ASSERT_EQ(window->AnchorOf(topic), anchor);
+        window->ShowKeyword(topic);
+        EXPECT_EQ(browser->source().fragment(), anchor);
+        EXPECT_EQ(browser->textCursor().position(), window->PositionOf(anchor));
+        EXPECT_GT(browser->verticalScrollBar()->value(), 0);
+        // The section's heading is what the reader sees at the top.
+        const int top = browser->cursorForPosition(QPoint(4, 4)).position();
+        EXPECT_GE(top, window->PositionOf(anchor) - 1);
+        ASSERT_TRUE(contents->currentItem());
+        EXPECT_EQ(contents->currentItem()->text(0), TitleOf(headings, anchor));
+        EXPECT_EQ(tabs->currentIndex(), 0);
+    }
+}
+
+TEST_P(ManualTest, IndexEntriesLeadToPlacesInTheManual)
+{
+    auto* index = window->findChild<QListWidget*>(QStringLiteral("helpIndex"));
+    auto* filter = window->findChild<QLineEdit*>(QStringLiteral("helpIndexFilter"));
+    const QStringList entries = VisibleEntries(index);
+    EXPECT_GE(entries.size(), 20);
+    for (const QString& keyword : GetParam().keywords)
+        EXPECT_TRUE(entries.contains(keyword)) << keyword.toStdString();
+    for (const QString& entry : entries)
+        EXPECT_GE(window->PositionOf(window->AnchorOf(entry)), 0) << entry.toStdString();
+
+    filter->setText(GetParam().keywords.first().left(4));
+    const QStringList filtered = VisibleEntries(index);
+    ASSERT_FALSE(filtered.isEmpty());
+    for (const QString& entry : filtered)
+        EXPECT_TRUE(entry.contains(filter->text(), Qt::CaseInsensitive)) << entry.toStdString();
+
+    QTest::keyClick(filter, Qt::Key_Return);
+    EXPECT_EQ(browser->source().fragment(), window->AnchorOf(filtered.first()));
+}
+
+TEST_P(ManualTest, AnUnknownKeywordShowsTheStartAndTheFilteredIndex)
+{
+    window->ShowKeyword(QStringLiteral("Mitspieler bestimmen"));
+    const QString unknown = GetParam().keywords.first() + QStringLiteral(" xyzzy");
+    window->ShowKeyword(unknown);
+
+    EXPECT_EQ(tabs->currentWidget()->objectName(), QStringLiteral("helpIndexPage"));
+    EXPECT_EQ(window->findChild<QLineEdit*>(QStringLiteral("helpIndexFilter"))->text(), unknown);
+    EXPECT_TRUE(VisibleEntries(window->findChild<QListWidget*>(QStringLiteral("helpIndex")))
+                    .contains(GetParam().keywords.first()));
+    EXPECT_EQ(browser->verticalScrollBar()->value(), 0);
+}
+
+TEST_P(ManualTest, SearchListsTheSectionAndMarksTheFirstHit)
+{
+    const QList<CHeading> headings = HeadingsOf(Manual(GetParam().languageBase));
+    auto* field = window->findChild<QLineEdit*>(QStringLiteral("helpSearchField"));
+    auto* results = window->findChild<QListWidget*>(QStringLiteral("helpSearchResults"));
+
+    field->setText(QString::fromUtf8(GetParam().searchWords));
+    ASSERT_EQ(VisibleEntries(results), QStringList{TitleOf(headings, QStringLiteral("runde"))});
+
+    emit results->itemActivated(results->item(0));
+    const QTextCursor hit = browser->textCursor();
+    EXPECT_EQ(hit.selectedText().toLower(), QString::fromUtf8(GetParam().firstHit));
+    EXPECT_GT(hit.selectionStart(), window->PositionOf(QStringLiteral("runde")));
+    EXPECT_LT(hit.selectionEnd(), window->PositionOf(QStringLiteral("spielende")));
+    EXPECT_FALSE(browser->extraSelections().isEmpty());
+
+    field->setText(QStringLiteral("xyzzy"));
+    EXPECT_EQ(results->count(), 0);
+}
+
+TEST_P(ManualTest, ScreenshotShowsThePanelBesideTheManual)
+{
+    window->resize(980, 700);
+    window->ShowContents();
+    QApplication::processEvents();
+    const QImage shot = window->grab().toImage();
+    const QString file = QStringLiteral(TAVOLETTE_HELP_SHOTS) + QStringLiteral("help-%1.png").arg(GetParam().name);
+    EXPECT_TRUE(shot.save(file));
+
+    // The manual's green title banner at the top of the page...
+    const QColor banner = shot.pixelColor(browser->mapTo(window.get(), QPoint(browser->width() / 2, 40)));
+    EXPECT_GT(banner.green(), banner.red() + 40);
+    EXPECT_GT(banner.green(), banner.blue() + 20);
+    // ...and a light side panel beside it.
+    auto* contents = window->findChild<QTreeWidget*>(QStringLiteral("helpContents"));
+    const QColor panel = shot.pixelColor(contents->mapTo(window.get(), QPoint(contents->width() - 6, 6)));
+    EXPECT_GT(panel.lightness(), 200);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Languages, ManualTest,
+    ::testing::Values(CManualCase{"German",
+                                  German,
+                                  {QStringLiteral("Sieben"), QStringLiteral("Acht"), QStringLiteral("Bube"),
+                                   QStringLiteral("Punkte"), QStringLiteral("Bonus"), QStringLiteral("Rangliste"),
+                                   QStringLiteral("Nächster Spieler"), QStringLiteral("Mitspieler bestimmen")},
+                                  "verlierer minuspunkte",
+                                  "verlierer"},
+                      CManualCase{"English",
+                                  English,
+                                  {QStringLiteral("seven"), QStringLiteral("eight"), QStringLiteral("jack"),
+                                   QStringLiteral("points"), QStringLiteral("bonus"),
+                                   QStringLiteral("high score list"), QStringLiteral("next player"),
+                                   QStringLiteral("players")},
+                                  "loser minus",
+                                  "loser"}),
+    [](const ::testing::TestParamInfo<CManualCase>& param) { return std::string(param.param.name); });
+
+TEST(Manuals, BothLanguagesHaveTheSameSections)
+{
+    auto ids = [](const QString& path) {
+        QStringList list;
+        for (const CHeading& heading : HeadingsOf(path))
+            list << QStringLiteral("h%1 %2").arg(heading.level).arg(heading.id);
+        return list;
+    };
+    const QStringList german = ids(Manual(German));
+    ASSERT_FALSE(german.isEmpty());
+    EXPECT_EQ(german, ids(Manual(English)));
+}
+
+TEST(Manuals, PathFollowsTheDataFolderAndTheLanguage)
+{
+    EXPECT_EQ(ManualPath("/usr/share/tavolette/zim/", German), QStringLiteral("/usr/share/tavolette/zim/help/zim-de.html"));
+    EXPECT_EQ(ManualPath("/usr/share/tavolette/zim", English), QStringLiteral("/usr/share/tavolette/zim/help/zim-en.html"));
+}
+
+TEST(Manuals, AMissingManualSaysSoInItsLanguage)
+{
+    CHelpWindow window(QStringLiteral("/nonexistent/zim/help/zim-de.html"));
+    const auto* browser = window.findChild<QTextBrowser*>(QStringLiteral("helpBrowser"));
+    EXPECT_TRUE(browser->toPlainText().contains(QStringLiteral("nicht gefunden")));
+    EXPECT_EQ(window.findChild<QTreeWidget*>(QStringLiteral("helpContents"))->topLevelItemCount(), 0);
+    window.ShowKeyword(QStringLiteral("Mitspieler bestimmen"));  // nothing to find, nothing breaks
+    EXPECT_EQ(window.findChild<QLineEdit*>(QStringLiteral("helpIndexFilter"))->text(),
+              QStringLiteral("Mitspieler bestimmen"));
+}
+
+TEST(HelpWindowOpen, StaysUsableBesideAModalDialogAndOutlivesIt)
+{
+    QWidget game;
+    game.show();
+    auto* dialog = new QDialog(&game);
+    dialog->setModal(true);
+    dialog->show();
+    ASSERT_EQ(QApplication::activeModalWidget(), dialog);
+
+    CHelpWindow* help = CHelpWindow::Open(dialog, Manual(German));
+    help->ShowKeyword(QStringLiteral("Spielregeln einstellen"));
+    EXPECT_EQ(help->parentWidget(), dialog);  // so the modal dialog does not block it
+    EXPECT_TRUE(help->isVisible());
+
+    dialog->hide();
+    delete dialog;
+    EXPECT_EQ(help->parentWidget(), &game);
+    EXPECT_TRUE(help->isVisible());
+
+    // One window per program; a change of language loads the other manual.
+    EXPECT_EQ(CHelpWindow::Open(&game, Manual(English)), help);
+    EXPECT_EQ(help->ManualFile(), Manual(English));
+    EXPECT_TRUE(help->windowTitle().contains(QStringLiteral("Manual")));
+}
+
+}  // namespace
