@@ -9,6 +9,7 @@
 #include <QListWidget>
 #include <QRegularExpression>
 #include <QScrollBar>
+#include <QTabBar>
 #include <QTabWidget>
 #include <QTest>
 #include <QTextBrowser>
@@ -281,10 +282,26 @@ TEST(HelpWindowOpen, StaysUsableBesideAModalDialogAndOutlivesIt)
     dialog->show();
     ASSERT_EQ(QApplication::activeModalWidget(), dialog);
 
+    // A window of its own would take no clicks while the dialog is up...
+    auto clickIndexTab = [](CHelpWindow* window) {
+        auto* tabs = window->findChild<QTabWidget*>(QStringLiteral("helpTabs"));
+        tabs->setCurrentIndex(0);
+        // Through the window system, where a modal dialog holds clicks back.
+        const QPoint tab = tabs->tabBar()->mapTo(window, tabs->tabBar()->tabRect(1).center());
+        QTest::mouseClick(window->windowHandle(), Qt::LeftButton, {}, tab);
+        return tabs->currentIndex() == 1;
+    };
+    CHelpWindow apart(Manual(German));
+    apart.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&apart));
+    EXPECT_FALSE(clickIndexTab(&apart));
+
+    // ...the program's help window lives with the dialog and takes them.
     CHelpWindow* help = CHelpWindow::Open(dialog, Manual(German));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(help));
     help->ShowKeyword(QStringLiteral("Spielregeln einstellen"));
-    EXPECT_EQ(help->parentWidget(), dialog);  // so the modal dialog does not block it
-    EXPECT_TRUE(help->isVisible());
+    EXPECT_EQ(help->parentWidget(), dialog);
+    EXPECT_TRUE(clickIndexTab(help));
 
     dialog->hide();
     delete dialog;
