@@ -157,7 +157,8 @@ void CTabuloView::OnCardBack()
 
 void CTabuloView::OnBackgroundColor()
 {
-    CColor color{0, 0, 0};
+    // The dialog starts at the table's colour, so a small change is easy.
+    CColor color = m_doc.BackgroundColor;
     if (!m_dialogs.ChooseColor(color))
         return;
     m_doc.BackgroundColor = color;

@@ -51,7 +51,7 @@ int AskLanguage(const CStringTable& strings, int languageBase)
 // The info window without its button, for a second while the table is made.
 void ShowStartScreen(CQtPlatform& platform, const CTabuloDoc& doc)
 {
-    CInfoContent content{QStringLiteral("Zim"), QString::fromStdString(doc.Version),
+    CInfoContent content{QString::fromStdString(ZimStrings().Load(128)), QString::fromStdString(doc.Version),
                          QString::fromStdString(doc.German() ? doc.DateGerman : doc.DateEnglish)};
     CInfoDlg splash(ZimStrings(), doc.LanguageBase, content, CInfoDlg::CUse::StartScreen, nullptr);
     splash.setWindowTitle(QString::fromStdString(ZimStrings().Load(128)));
@@ -98,6 +98,7 @@ int main(int argc, char** argv)
 
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Zim"));
+    QApplication::setDesktopFileName(QStringLiteral("tavolette-zim"));
     std::string dataDirectory = DataDirectoryFor(QApplication::applicationFilePath().toStdString(), "zim");
     auto sound = std::make_unique<CSdlSoundSystem>(dataDirectory);
     CQtPlatform platform(QString::fromStdString(ZimStrings().Load(128)), std::move(sound));

@@ -10,6 +10,7 @@
 #include "shell/ui/InfoDlg.h"
 #include "shell/ui/LanguageDlg.h"
 #include "shell/ui/PlayersDlg.h"
+#include "shell/ui/HelpWindow.h"
 #include "shell/ui/QtStandingsView.h"
 #include "shell/ui/SettingsSheet.h"
 #include "zim/TabuloConfig.h"
@@ -120,6 +121,11 @@ void CQtZimDialogs::ShowInfo(int languageBase)
     dialog.exec();
 }
 
-void CQtZimDialogs::ShowHelp(int, const std::string&)
+void CQtZimDialogs::ShowHelp(int languageBase, const std::string& keyword)
 {
+    CHelpWindow* help = CHelpWindow::Open(m_parent, ManualPath(m_doc.DataDirectory, languageBase));
+    if (keyword.empty())
+        help->ShowContents();
+    else
+        help->ShowKeyword(QString::fromStdString(keyword));
 }

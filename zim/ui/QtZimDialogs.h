@@ -5,7 +5,6 @@
 
 #include "zim/ZimDialogs.h"
 
-class CHelpWindow;
 class CImageTable;
 class CQtStandingsView;
 class CStringTable;
@@ -39,5 +38,4 @@ private:
     const CImageTable& m_images;
     QWidget* m_parent;
     std::unique_ptr<CQtStandingsView> m_standings;
-    CHelpWindow* m_help = nullptr;
 };
