@@ -1,6 +1,8 @@
 #include "ZimFixture.h"
 
 #include <algorithm>
+#include <cstdlib>
+#include <filesystem>
 #include <stdexcept>
 
 #include "zim/ZimStrings.h"
@@ -36,11 +38,31 @@ std::string Box(int id)
     return "box: " + ZimText(id);
 }
 
-ZimTable::ZimTable() : host({0, 0, 784, 520}, &platform)
+namespace {
+
+std::string MakeSettingsFolder()
 {
+    std::string pattern = (std::filesystem::temp_directory_path() / "tavolette-zim-XXXXXX").string();
+    if (::mkdtemp(pattern.data()) == nullptr)
+        throw std::runtime_error("no temporary folder");
+    return pattern + "/";
+}
+
+} // namespace
+
+ZimTable::ZimTable() : settingsFolder(MakeSettingsFolder()), host({0, 0, 784, 520}, &platform)
+{
+    // The document takes its settings folder when it is constructed.
+    platform.settingsDirectory = settingsFolder;
     platform.systemLanguage = "DEU";
     platform.onMessage = [this](const std::string& text) { m_boxes.emplace_back(platform.sounds.size(), text); };
     Rebuild();
+}
+
+ZimTable::~ZimTable()
+{
+    std::error_code ignored;
+    std::filesystem::remove_all(settingsFolder, ignored);
 }
 
 void ZimTable::Rebuild()

@@ -16,10 +16,13 @@
 #include "zim/TabuloView.h"
 
 // A Zim table without a window: scripted platform, glides off unless a test
-// turns them on, and helpers to set up hands and piles card by card.
+// turns them on, and helpers to set up hands and piles card by card. Each
+// test keeps its settings files in a folder of its own, so tests that write
+// them can run side by side.
 class ZimTable : public ::testing::Test {
 protected:
     ZimTable();
+    ~ZimTable() override;
 
     // A fresh document and table, as at a new program start.
     void Rebuild();
@@ -60,6 +63,8 @@ protected:
     std::vector<std::string> Timeline() const;
     void ClearRecords();
 
+    // The test's own settings folder, ending in '/'.
+    std::string settingsFolder;
     CScriptedPlatform platform;
     CScriptedViewHost host;
     CFrameState frame;
