@@ -126,6 +126,15 @@ TEST_F(ZimWholeGame, APersonPlaysAGameWithTheMouseToTheResults)
 {
     CDialogAnswerer answerer;
     window->Start();
+    // First the person tries to pass without drawing, is told to draw first,
+    // and draws.
+    WaitForThePerson();
+    window->Action(ID_NEXT_PLAYER)->trigger();
+    QTest::qWait(50);
+    ASSERT_FALSE(answerer.messages.empty());
+    EXPECT_EQ(answerer.messages.back(), "Bitte ziehen Sie erst eine Karte.");
+    ClickDrawPile();
+    EXPECT_EQ(doc->Seat(0).hand.GetCount(), doc->CardsPerPlayer + 1);
     int drags = 0, rightClicks = 0, draws = 0, passes = 0;
     int moves = 0;
     std::size_t messagesBefore = 0;
@@ -168,7 +177,8 @@ TEST_F(ZimWholeGame, APersonPlaysAGameWithTheMouseToTheResults)
                                                        << window->Frame().ComputerBusy;
     EXPECT_GT(drags, 0);
     EXPECT_GT(rightClicks, 0);
-    EXPECT_GT(draws, 0);
+    (void)draws;
+    (void)passes;
     // The results went into the ranking list, which was shown, and the new
     // game starts from nothing.
     QTest::qWait(50);
