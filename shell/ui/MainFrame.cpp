@@ -92,6 +92,11 @@ void CMainFrame::BuildToolBar(const CToolbarLayout& buttons)
         else
             m_toolBar->addAction(MakeAction(std::string(), id));
     }
+    // The View item's check follows the toolbar however it was hidden.
+    connect(m_toolBar, &QToolBar::visibilityChanged, this, [this](bool visible) {
+        if (QAction* action = Action(ID_FRAME_TOOLBAR))
+            action->setChecked(visible);
+    });
     addToolBar(Qt::TopToolBarArea, m_toolBar);
 }
 
@@ -111,6 +116,9 @@ void CMainFrame::BuildMenu(const CMenuBarLayout& menu)
                 action->setCheckable(true);
                 action->setChecked(true);
             }
+            // Qt's own toolbar menu (right click on the bars) lists it by this name.
+            if (item.id == ID_FRAME_TOOLBAR && m_toolBar != nullptr)
+                m_toolBar->setWindowTitle(action->text().remove(QLatin1Char('&')));
             submenu->addAction(action);
         }
     }
@@ -122,16 +130,17 @@ void CMainFrame::RunCommand(int id)
     case ID_FRAME_EXIT:
         close();
         return;
+    // isHidden, not isVisible: right also while the window itself is not shown.
     case ID_FRAME_TOOLBAR:
         if (m_toolBar != nullptr)
-            m_toolBar->setVisible(!m_toolBar->isVisible());
+            m_toolBar->setVisible(m_toolBar->isHidden());
         if (QAction* action = Action(id))
-            action->setChecked(m_toolBar != nullptr && m_toolBar->isVisible());
+            action->setChecked(m_toolBar != nullptr && !m_toolBar->isHidden());
         return;
     case ID_FRAME_STATUS_BAR:
-        statusBar()->setVisible(!statusBar()->isVisible());
+        statusBar()->setVisible(statusBar()->isHidden());
         if (QAction* action = Action(id))
-            action->setChecked(statusBar()->isVisible());
+            action->setChecked(!statusBar()->isHidden());
         return;
     default:
         if (m_handler)
