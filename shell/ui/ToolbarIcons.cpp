@@ -79,14 +79,17 @@ void DrawSettings(QPainter& p)
     p.setBrush(QColor(120, 125, 135));
     QPointF centre(12, 12);
     QPainterPath gear;
+    gear.addEllipse(centre, 7, 7);
     for (int tooth = 0; tooth < 8; ++tooth) {
         QTransform turn;
         turn.translate(centre.x(), centre.y());
         turn.rotate(tooth * 45.0);
-        gear.addPolygon(turn.map(QPolygonF(QRectF(-2, -10, 4, 5))));
+        QPainterPath one;
+        one.addPolygon(turn.map(QPolygonF(QRectF(-2, -10, 4, 5))));
+        one.closeSubpath();
+        gear = gear.united(one);
     }
-    gear.addEllipse(centre, 7, 7);
-    p.drawPath(gear.simplified());
+    p.drawPath(gear);
     p.setBrush(Qt::white);
     p.drawEllipse(centre, 3, 3);
 }
