@@ -6,16 +6,12 @@
 #include "cards/CardImages.h"
 #include "platform/Platform.h"
 #include "platform/View.h"
+#include "shell/SoundTables.h"
 
 namespace {
 
 constexpr const char* DEFAULT_NAMES[SEAT_COUNT] = {"Peter", "Frank", "Tina", "Linda"};
 
-constexpr const char* SOUND_FILES[ZIM_SOUND_COUNT] = {
-    "herz.wav",  "karo.wav",   "kreuz.wav",  "pik.wav",    "hmm.wav",     "he1.wav",    "karte.wav",
-    "zim.wav",   "karten.wav", "he2.wav",    "falsch.wav", "zurueck.wav", "o.wav",      "rang.wav",
-    "topten.wav", "Jiberish.wav", "hearts.wav", "diamonds.wav", "club.wav", "spade.wav",
-};
 
 int ZimPoints(int rank)
 {
@@ -62,7 +58,7 @@ CTabuloDoc::CTabuloDoc(CPlatform& platformServices)
         player.Name = DEFAULT_NAMES[seat];
         player.Computer = seat == 0 ? 0 : 1;
     }
-    std::copy(std::begin(SOUND_FILES), std::end(SOUND_FILES), SoundNames.begin());
+    std::copy(ZIM_SOUND_TABLE.begin(), ZIM_SOUND_TABLE.end(), SoundNames.begin());
     WindowsDirectory = WithTrailingSeparator(platform.SettingsDirectory());
     LanguageBase = LanguageBaseFor(platform.SystemLanguage());
 }

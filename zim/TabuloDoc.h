@@ -84,7 +84,7 @@ public:
     int MusicOn = 1;
     int WishedSuit = 0;
     std::array<std::string, ZIM_SOUND_COUNT> SoundNames;
-    std::string MidiFile = "gailrdge.mid";
+    std::string MidiFile = "gailrdge.mid"; // the program's own tune
     std::string ConfigFileName = "zim32.ini";
     int CurrentSeat = 0;
 
