@@ -1,7 +1,7 @@
+// The main of every test program that needs a QApplication.
 #include <gtest/gtest.h>
 
 #include <cstdlib>
-#include <string>
 
 // Qt
 #include <QApplication>
@@ -9,12 +9,16 @@
 
 int main(int argc, char** argv)
 {
-    // Windows are real but never shown on a screen; sound goes nowhere.
+    // Test discovery runs at build time, where there may be no display;
+    // windows are real but never reach a screen, and sound goes nowhere
+    // unless a test asks for it.
     setenv("QT_QPA_PLATFORM", "offscreen", 0);
     setenv("SDL_AUDIODRIVER", "dummy", 0);
+    // Private folders (created 0700): Qt's runtime files, and settings and
+    // ranking files that never touch the user's own.
     QTemporaryDir runtime;
-    setenv("XDG_RUNTIME_DIR", runtime.path().toLocal8Bit().constData(), 1);
     QTemporaryDir config;
+    setenv("XDG_RUNTIME_DIR", runtime.path().toLocal8Bit().constData(), 1);
     setenv("XDG_CONFIG_HOME", config.path().toLocal8Bit().constData(), 1);
     QApplication app(argc, argv);
     ::testing::InitGoogleTest(&argc, argv);
