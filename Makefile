@@ -20,6 +20,7 @@ build: configure
 	cmake --build $(BUILD) -j $(JOBS)
 
 run: build
+	@test -x $(BUILD)/bin/$(GAME) || { echo "make run: no game '$(GAME)' is built yet (try GAME=zim)"; exit 1; }
 	$(BUILD)/bin/$(GAME)
 
 test: build
