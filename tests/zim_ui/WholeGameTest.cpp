@@ -18,6 +18,7 @@
 #include "platform/qt/SdlSoundSystem.h"
 #include "platform/qt/ViewWidget.h"
 #include "shell/FrameState.h"
+#include "cards/CardStyle.h"
 #include "zim/ComputerChoice.h"
 #include "zim/TabuloDoc.h"
 #include "zim/TabuloView.h"
@@ -128,7 +129,13 @@ TEST_F(ZimWholeGame, APersonPlaysAGameWithTheMouseToTheResults)
     window->Start();
     // First the person tries to pass without drawing, is told to draw first,
     // and draws.
+    // (An eight turned up first may simply be passed, so deal again until
+    // something else lies there.)
     WaitForThePerson();
+    while (doc->Card(doc->DiscardPile.Top()).rank == RANK_EIGHT) {
+        window->View().NewRound();
+        WaitForThePerson();
+    }
     window->Action(ID_NEXT_PLAYER)->trigger();
     QTest::qWait(50);
     ASSERT_FALSE(answerer.messages.empty());
