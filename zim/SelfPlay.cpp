@@ -44,18 +44,19 @@ CSelfPlayResult RunSelfPlay(const CSelfPlayOptions& options)
     CSelfPlayResult result;
     result.rounds = options.rounds;
     result.games = dialogs.gameResults;
-    for (int seat = 0; seat < SEAT_COUNT; ++seat)
+    for (int seat = 0; seat < SEAT_COUNT; ++seat) {
+        result.names[seat] = doc.Seat(seat).Name;
         result.scores[seat] = doc.Seat(seat).Score;
+    }
     result.seconds = std::chrono::duration<double>(finished - started).count();
     return result;
 }
 
 void PrintSelfPlay(const CSelfPlayResult& result, std::ostream& out)
 {
-    static const char* names[4] = {"Peter", "Frank", "Tina", "Linda"};
     out << "rounds: " << result.rounds << ", games finished: " << result.games << "\n";
     for (int seat = 0; seat < 4; ++seat)
-        out << "seat " << seat << " (" << names[seat] << "): " << result.scores[seat] << "\n";
+        out << "seat " << seat << " (" << result.names[seat] << "): " << result.scores[seat] << "\n";
     double perSecond = result.seconds > 0 ? result.rounds / result.seconds : 0;
     out << "rounds per second: " << static_cast<long>(perSecond) << "\n";
 }

@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <iosfwd>
+#include <string>
 
 class CTabuloView;
 
@@ -17,6 +18,7 @@ struct CSelfPlayOptions {
 struct CSelfPlayResult {
     long rounds = 0;
     long games = 0;
+    std::string names[4];
     int scores[4] = {0, 0, 0, 0};
     double seconds = 0;
 };
