@@ -2,10 +2,10 @@
 
 #include "cards/CardStyle.h"
 #include "platform/StringTable.h"
+#include "platform/qt/CardDecks.h"
 #include "shell/ui/DialogSupport.h"
 
 // Qt
-#include <QFile>
 #include <QFont>
 #include <QFrame>
 #include <QGuiApplication>
@@ -17,7 +17,6 @@
 #include <QPushButton>
 #include <QRadialGradient>
 #include <QScreen>
-#include <QStandardPaths>
 #include <QSvgRenderer>
 #include <QVBoxLayout>
 
@@ -47,26 +46,6 @@ const CStaticLines ENGLISH_LINES{"Tavolette — card games for one person", "Car
 // The portrait decks in order of preference: a classic court card that
 // loads in well under a tenth of a second first.
 const char* const PORTRAIT_DECKS[] = {"svg-tigullio-international", "svg-standard"};
-
-// The SVG file of a card deck, as its index.desktop names it; empty when
-// the deck is not installed.
-QString DeckFile(const char* deck)
-{
-    QString folder = QStandardPaths::locate(QStandardPaths::GenericDataLocation,
-                                            QStringLiteral("carddecks/") + QLatin1String(deck),
-                                            QStandardPaths::LocateDirectory);
-    if (folder.isEmpty())
-        return {};
-    QFile index(folder + QStringLiteral("/index.desktop"));
-    if (!index.open(QIODevice::ReadOnly | QIODevice::Text))
-        return {};
-    while (!index.atEnd()) {
-        QByteArray line = index.readLine().trimmed();
-        if (line.startsWith("SVG="))
-            return folder + QLatin1Char('/') + QString::fromUtf8(line.mid(4).trimmed());
-    }
-    return {};
-}
 
 QPixmap NewPixmap(QSize size, qreal ratio)
 {
@@ -161,7 +140,7 @@ QPixmap CInfoDlg::KingPortrait(qreal devicePixelRatio)
     const QString element = QStringLiteral("king_heart");
     QSvgRenderer deck;
     for (const char* name : PORTRAIT_DECKS) {
-        QString file = DeckFile(name);
+        QString file = cardart::DeckFile(QString(), name);
         if (!file.isEmpty() && deck.load(file) && deck.elementExists(element))
             break;
     }
