@@ -2,8 +2,9 @@
 // RenderCardArtwork makes them. Decks stay parsed between calls, so the
 // benchmarks measure drawing; "ColdStart", run first, also reads the decks.
 
-#include "cards/CardStyle.h"
-#include "platform/qt/CardArtwork.h"
+#include "quarle/QuarleDeck.h"
+#include "zim/ZimDeck.h"
+#include "cardart/CardArtwork.h"
 #include "platform/qt/ImageTable.h"
 
 #include <benchmark/benchmark.h>
@@ -23,7 +24,7 @@ double ProcessCpuMs()
     return now.tv_sec * 1e3 + now.tv_nsec / 1e6;
 }
 
-void RenderProgram(benchmark::State& state, CCardStyle style, bool bavarian)
+void RenderProgram(benchmark::State& state, const CCardStyle& style, bool bavarian)
 {
     const qreal dpr = state.range(0) / 100.0;
     for (auto _ : state) {
@@ -33,8 +34,8 @@ void RenderProgram(benchmark::State& state, CCardStyle style, bool bavarian)
     }
 }
 
-void BM_Zim(benchmark::State& state) { RenderProgram(state, CCardStyle::Zim, false); }
-void BM_QuarleBavarian(benchmark::State& state) { RenderProgram(state, CCardStyle::Tavolette, true); }
+void BM_Zim(benchmark::State& state) { RenderProgram(state, ZIM_CARDS, false); }
+void BM_QuarleBavarian(benchmark::State& state) { RenderProgram(state, QUARLE_CARDS, true); }
 
 // The argument is the pixel ratio in percent. CPU time counts the German
 // deck's thread too.
@@ -55,7 +56,7 @@ int main(int argc, char** argv)
         timer.start();
         const double cpuStart = ProcessCpuMs();
         CImageTable table;
-        RenderCardArtwork(table, CCardStyle::Tavolette, true, 1.0);
+        RenderCardArtwork(table, QUARLE_CARDS, true, 1.0);
         std::printf("ColdStart/QuarleBavarian/dpr1: %.1f ms, %.1f ms CPU\n", timer.nsecsElapsed() / 1e6,
                     ProcessCpuMs() - cpuStart);
     }

@@ -6,7 +6,7 @@
 
 int CCard::s_counter = 0;
 
-CCard::CCard(CCardStyle style, int backSetting)
+CCard::CCard(const CCardStyle& style, int backSetting)
     : m_style(style), m_number(s_counter), m_backImage(BackImage(style, backSetting))
 {
     ++s_counter;

@@ -9,7 +9,7 @@ class CView;
 // program-wide counter, so a program holds exactly one card set at a time.
 class CCard {
 public:
-    CCard(CCardStyle style, int backSetting);
+    CCard(const CCardStyle& style, int backSetting);
     ~CCard();
     CCard(const CCard&) = delete;
     CCard& operator=(const CCard&) = delete;

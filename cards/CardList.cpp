@@ -36,7 +36,7 @@ void CCardList::RemoveAll()
         m_head = node->next;
         FreeNode(node);
     }
-    m_cursor = m_tail = nullptr;
+    m_tail = nullptr;
     m_count = 0;
 }
 
@@ -47,7 +47,7 @@ void CCardList::Append(int value)
         m_head = node;
     else
         m_tail->next = node;
-    m_cursor = m_tail = node;
+    m_tail = node;
     ++m_count;
 }
 
@@ -74,18 +74,17 @@ void CCardList::InsertAt(int value, int position)
         Append(value);
         return;
     }
+    Node* inserted;
     if (position <= 0) {
-        m_head = NewNode(value, m_head);
-        m_cursor = m_head;
+        inserted = m_head = NewNode(value, m_head);
     } else {
-        m_cursor = m_head;
+        Node* before = m_head;
         for (int step = 1; step < position; ++step)
-            m_cursor = m_cursor->next;
-        m_cursor->next = NewNode(value, m_cursor->next);
-        m_cursor = m_cursor->next;
+            before = before->next;
+        inserted = before->next = NewNode(value, before->next);
     }
-    if (m_cursor->next == nullptr)
-        m_tail = m_cursor;
+    if (inserted->next == nullptr)
+        m_tail = inserted;
     ++m_count;
 }
 
@@ -101,24 +100,24 @@ void CCardList::RemoveAt(int position)
 {
     if (position >= m_count || m_count == 0)
         throw std::out_of_range("RemoveAt position " + std::to_string(position) + " beyond the list");
+    Node* before = nullptr;
     Node* removed;
     if (position <= 0) {
         removed = m_head;
         m_head = removed->next;
-        m_cursor = nullptr;
     } else {
-        m_cursor = m_head;
+        before = m_head;
         for (int step = 1; step < position; ++step)
-            m_cursor = m_cursor->next;
-        removed = m_cursor->next;
-        m_cursor->next = removed->next;
+            before = before->next;
+        removed = before->next;
+        before->next = removed->next;
     }
     if (removed == m_tail)
-        m_tail = m_cursor;
+        m_tail = before;
     FreeNode(removed);
     --m_count;
     if (m_count == 0)
-        m_head = m_cursor = m_tail = nullptr;
+        m_head = m_tail = nullptr;
 }
 
 int CCardList::TakeAt(int position)
@@ -138,7 +137,6 @@ int CCardList::TakeAt(int position)
     before->next = removed->next;
     if (removed == m_tail)
         m_tail = before;
-    m_cursor = before;
     FreeNode(removed);
     --m_count;
     return value;

@@ -51,7 +51,6 @@ private:
     };
 
     Node* m_head = nullptr;
-    Node* m_cursor = nullptr; // the node last worked at; scratch only
     Node* m_tail = nullptr;   // piles append and read their top all the time
     Node* m_spare = nullptr;  // freed nodes kept for reuse: cards move all the time
 

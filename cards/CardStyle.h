@@ -1,9 +1,6 @@
 #pragma once
 
-// The card numbering of a program. Zim exchanges the suit codes of the last
-// two blocks (spades 4, clubs 3) and has its own back and face bitmaps; the
-// later programs number suits by block.
-enum class CCardStyle { Zim, Tavolette };
+#include <array>
 
 constexpr int CARD_WIDTH = 71;
 constexpr int CARD_HEIGHT = 96;
@@ -20,5 +17,26 @@ constexpr int RANK_QUEEN = 11;
 constexpr int RANK_KING = 12;
 constexpr int RANK_ACE = 13;
 
-int SuitOfCard(CCardStyle style, int number);
+// How a game numbers its cards and which bitmaps show them. Cards 1-32 lie
+// in four blocks of eight, one block a suit; the rank follows from the place
+// in the block, the suit code from the game's table.
+struct CCardStyle {
+    std::array<int, 4> suitOfBlock;
+    // Card n shows bitmap firstFace + n with German corner letters.
+    int firstFace;
+    // With English texts the jacks and queens show these, by block.
+    std::array<int, 4> englishJacks;
+    std::array<int, 4> englishQueens;
+    // Backs for the CardBack settings 1-4; other settings show the first.
+    std::array<int, 4> backs;
+    int placeholder;
+    // Card n's German-suited face is bavarianFirstFace + n; 0 when the game
+    // has no German-suited deck.
+    int bavarianFirstFace = 0;
+};
+
+inline int SuitOfCard(const CCardStyle& style, int number)
+{
+    return style.suitOfBlock[(number - 1) / 8];
+}
 inline int RankOfCard(int number) { return (number - 1) % 8 + 6; }

@@ -1,7 +1,9 @@
 #include "shell/ConfigFile.h"
 
+#include <stdexcept>
 #include <vector>
 
+#include "platform/Language.h"
 #include "platform/Platform.h"
 #include "platform/StringTable.h"
 #include "shell/ShellTexts.h"
@@ -9,7 +11,6 @@
 
 namespace {
 
-constexpr const char* DEFAULT_NAMES[CONFIG_SEATS] = {"Peter", "Frank", "Tina", "Linda"};
 constexpr const char* INIT_LINE = "Init";
 
 int AsFlag(long value)
@@ -17,23 +18,53 @@ int AsFlag(long value)
     return value != 0 ? 1 : 0;
 }
 
-bool IsLanguageBase(int languageBase)
+std::size_t IndexIn(const CConfigLayout& layout, const std::string& name)
 {
-    return RuleOf(CSetting::LanguageBase).Accepts(languageBase);
+    int index = layout.IndexOf(name);
+    if (index < 0)
+        throw std::out_of_range("no setting " + name + " in " + layout.fileName);
+    return static_cast<std::size_t>(index);
+}
+
+int LanguageOf(const CConfigLayout& layout, const CConfigValues& values)
+{
+    return static_cast<int>(values.Number(layout, LANGUAGE_SETTING));
 }
 
 } // namespace
+
+const std::array<const char*, CONFIG_SEATS> DEFAULT_SEAT_NAMES = {"Peter", "Frank", "Tina", "Linda"};
+
+long CConfigValues::Number(const CConfigLayout& layout, const std::string& name) const
+{
+    return numbers.at(IndexIn(layout, name));
+}
+
+const std::string& CConfigValues::Text(const CConfigLayout& layout, const std::string& name) const
+{
+    return texts.at(IndexIn(layout, name));
+}
+
+void CConfigValues::SetNumber(const CConfigLayout& layout, const std::string& name, long value)
+{
+    numbers.at(IndexIn(layout, name)) = value;
+}
+
+void CConfigValues::SetText(const CConfigLayout& layout, const std::string& name, std::string value)
+{
+    texts.at(IndexIn(layout, name)) = std::move(value);
+}
 
 CConfigValues DefaultConfig(const CConfigLayout& layout, int languageBase)
 {
     CConfigValues values;
     for (int seat = 0; seat < CONFIG_SEATS; ++seat)
-        values.seats[seat] = {DEFAULT_NAMES[seat], 1, seat == 0 ? 0 : 1};
+        values.seats[seat] = {DEFAULT_SEAT_NAMES[seat], 1, seat == 0 ? 0 : 1};
     for (const CConfigLine& line : layout.lines) {
-        values.SetNumber(line.setting, line.defaultNumber);
-        values.SetText(line.setting, line.defaultText);
+        values.numbers.push_back(line.defaultNumber);
+        values.texts.emplace_back(line.defaultText);
     }
-    values.SetNumber(CSetting::LanguageBase, languageBase);
+    values.SetNumber(layout, LANGUAGE_SETTING, languageBase);
     return values;
 }
 
@@ -59,18 +90,18 @@ CConfigRead ReadConfigFile(const std::string& path, const CConfigLayout& layout,
     values.seats[0].Plays = 1;
     values.seats[0].Computer = 0;
 
-    for (const CConfigLine& line : layout.lines) {
-        const CSettingRule& rule = RuleOf(line.setting);
+    for (std::size_t index = 0; index < layout.lines.size(); ++index) {
+        const CSettingRule& rule = *layout.lines[index].rule;
         switch (rule.kind) {
         case CValueKind::Text:
-            values.SetText(line.setting, reader->ReadLine(rule.textLimit));
+            values.texts[index] = reader->ReadLine(rule.textLimit);
             break;
         case CValueKind::Flag:
-            values.SetNumber(line.setting, AsFlag(reader->ReadNumber()));
+            values.numbers[index] = AsFlag(reader->ReadNumber());
             break;
         case CValueKind::Number: {
             long number = reader->ReadNumber();
-            values.SetNumber(line.setting, rule.Accepts(number) ? number : fallback.Number(line.setting));
+            values.numbers[index] = rule.Accepts(number) ? number : fallback.numbers[index];
             break;
         }
         }
@@ -88,17 +119,17 @@ bool WriteConfigFile(const std::string& path, const CConfigLayout& layout, const
         lines.push_back(std::to_string(AsFlag(seat.Plays)));
         lines.push_back(std::to_string(AsFlag(seat.Computer)));
     }
-    for (const CConfigLine& line : layout.lines) {
-        const CSettingRule& rule = RuleOf(line.setting);
+    for (std::size_t index = 0; index < layout.lines.size(); ++index) {
+        const CSettingRule& rule = *layout.lines[index].rule;
         switch (rule.kind) {
         case CValueKind::Text:
-            lines.push_back(CutToCharacters(values.Text(line.setting), rule.textLimit));
+            lines.push_back(CutToCharacters(values.texts.at(index), rule.textLimit));
             break;
         case CValueKind::Flag:
-            lines.push_back(std::to_string(AsFlag(values.Number(line.setting))));
+            lines.push_back(std::to_string(AsFlag(values.numbers.at(index))));
             break;
         case CValueKind::Number:
-            lines.push_back(std::to_string(values.Number(line.setting)));
+            lines.push_back(std::to_string(values.numbers.at(index)));
             break;
         }
     }
@@ -114,12 +145,12 @@ CConfigStatus LoadConfig(CPlatform& platform, const CStringTable& strings, const
         values = std::move(read.values);
         break;
     case CConfigStatus::Missing: {
-        int languageBase = static_cast<int>(values.Number(CSetting::LanguageBase));
+        int languageBase = LanguageOf(layout, values);
         platform.MessageBox(strings.Load(languageBase + TEXT_CONFIG_UNREADABLE));
         if (chooseLanguage) {
             int chosen = chooseLanguage(languageBase);
-            if (IsLanguageBase(chosen))
-                values.SetNumber(CSetting::LanguageBase, chosen);
+            if (IsLanguage(chosen))
+                values.SetNumber(layout, LANGUAGE_SETTING, chosen);
         }
         SaveConfig(platform, strings, path, layout, values);
         break;
@@ -136,7 +167,6 @@ bool SaveConfig(CPlatform& platform, const CStringTable& strings, const std::str
 {
     if (WriteConfigFile(path, layout, values))
         return true;
-    int languageBase = static_cast<int>(values.Number(CSetting::LanguageBase));
-    platform.MessageBox(strings.Load(languageBase + TEXT_CONFIG_UNWRITABLE));
+    platform.MessageBox(strings.Load(LanguageOf(layout, values) + TEXT_CONFIG_UNWRITABLE));
     return false;
 }

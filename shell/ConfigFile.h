@@ -3,6 +3,7 @@
 #include <array>
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "shell/ConfigLayout.h"
 
@@ -18,24 +19,24 @@ struct CSeatSettings {
     bool operator==(const CSeatSettings&) const = default;
 };
 
-// Everything a configuration file holds, apart from its header.
-class CConfigValues {
-public:
+// Everything a configuration file holds, apart from its header: the seats,
+// and each line's value by its place in the layout (a number or a text, as
+// the line's rule says).
+struct CConfigValues {
     std::array<CSeatSettings, CONFIG_SEATS> seats;
+    std::vector<long> numbers;
+    std::vector<std::string> texts;
 
-    long Number(CSetting setting) const { return m_numbers[Index(setting)]; }
-    void SetNumber(CSetting setting, long value) { m_numbers[Index(setting)] = value; }
-    const std::string& Text(CSetting setting) const { return m_texts[Index(setting)]; }
-    void SetText(CSetting setting, std::string value) { m_texts[Index(setting)] = std::move(value); }
+    long Number(const CConfigLayout& layout, const std::string& name) const;
+    const std::string& Text(const CConfigLayout& layout, const std::string& name) const;
+    void SetNumber(const CConfigLayout& layout, const std::string& name, long value);
+    void SetText(const CConfigLayout& layout, const std::string& name, std::string value);
 
     bool operator==(const CConfigValues&) const = default;
-
-private:
-    static std::size_t Index(CSetting setting) { return static_cast<std::size_t>(setting); }
-
-    std::array<long, SETTING_COUNT> m_numbers{};
-    std::array<std::string, SETTING_COUNT> m_texts{};
 };
+
+// The default seat names, the same in every program.
+extern const std::array<const char*, CONFIG_SEATS> DEFAULT_SEAT_NAMES;
 
 // The program's defaults: "Peter", "Frank", "Tina", "Linda", all playing,
 // seats 2 to 4 played by the computer, and `languageBase` (the system's).

@@ -2,34 +2,8 @@
 
 #include <cstddef>
 #include <span>
-
-// The settings a configuration file can hold, across the three programs.
-enum class CSetting {
-    PointsToWin,
-    CardsPerPlayer,
-    AnimateCards,
-    RuleLayAfterDraw,
-    RuleEightOnEight,
-    RuleJackAlways,
-    RuleAnythingOnFirstJack,
-    RuleEndRoundWhenOut,
-    RuleTrumpOnTrump,
-    ShowTrickWinner,
-    RuleTrickPoints,
-    BavarianDeck,
-    RuleSpadeNineLocks,
-    RuleClubNinePenalty,
-    RuleRedSuitNineWild,
-    SoundOn,
-    MusicOn,
-    MidiFile,
-    CardBack,
-    BackgroundColor,
-    ComputerMoveTime,
-    LanguageBase,
-    CardSpeed,
-};
-constexpr std::size_t SETTING_COUNT = static_cast<std::size_t>(CSetting::CardSpeed) + 1;
+#include <string>
+#include <vector>
 
 enum class CValueKind { Flag, Number, Text };
 
@@ -44,30 +18,41 @@ struct CSettingRule {
 
     bool Accepts(long value) const;
 };
-const CSettingRule& RuleOf(CSetting setting);
 
-// The header line and the four seats' name, plays and computer lines.
-constexpr std::size_t CONFIG_HEAD_LINES = 13;
+// The rules of the settings every game has; each is written here once.
+extern const CSettingRule FLAG_RULE;
+extern const CSettingRule POINTS_TO_WIN_RULE;
+extern const CSettingRule CARDS_PER_PLAYER_RULE;
+extern const CSettingRule COMPUTER_MOVE_TIME_RULE;
+extern const CSettingRule CARD_SPEED_RULE;
+extern const CSettingRule LANGUAGE_RULE;
+extern const CSettingRule CARD_BACK_RULE;
+// The table colour as the file keeps it: red + 256·green + 65536·blue.
+extern const CSettingRule COLOR_RULE;
+extern const CSettingRule MIDI_FILE_RULE;
 
-// One line after the four seats, with the program's default.
+// One line of a configuration file after the header and the four seats, as
+// the reader and writer see it: its setting's name, rule and default.
 struct CConfigLine {
-    CSetting setting;
+    const char* name;
+    const CSettingRule* rule;
     long defaultNumber = 0;
     const char* defaultText = "";
 };
 
-// A program's configuration file: its name, its first line and the order of
-// the settings after the header and the four seats (name, plays, computer).
+// The header line and the four seats' name, plays and computer lines.
+constexpr std::size_t CONFIG_HEAD_LINES = 13;
+// The name of the line that holds the language.
+constexpr char LANGUAGE_SETTING[] = "LanguageBase";
+
+// A program's configuration file: its name, its first line and its lines
+// after the header and the four seats, in file order.
 struct CConfigLayout {
-    const char* fileName;
-    const char* header;
-    std::span<const CConfigLine> lines;
+    std::string fileName;
+    std::string header;
+    std::vector<CConfigLine> lines;
 
-    // Null when the program has no such setting.
-    const CConfigLine* Find(CSetting setting) const;
     std::size_t LineCount() const { return CONFIG_HEAD_LINES + lines.size(); }
+    // The index of the named line, or -1.
+    int IndexOf(const std::string& name) const;
 };
-
-extern const CConfigLayout ZIM_CONFIG;
-extern const CConfigLayout QUARLE_CONFIG;
-extern const CConfigLayout DROMMEL_CONFIG;

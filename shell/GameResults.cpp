@@ -8,8 +8,7 @@
 void ShowGameResults(const CRankingServices& services, const CSeatScores& seats)
 {
     CStandings standings = RankSeats(seats);
-    if (services.soundOn != 0 && services.playSound)
-        services.playSound(SOUND_SLOT_RESULTS);
+    PlayStandingsSound(services, SOUND_SLOT_RESULTS);
     services.view.ShowResults(standings, services.languageBase);
 
     const std::string& question = services.strings.Load(services.languageBase + TEXT_ENTER_RANKING);

@@ -24,13 +24,13 @@ void Tell(const CRankingServices& services, int text)
     services.platform.MessageBox(services.strings.Load(services.languageBase + text));
 }
 
-void Play(const CRankingServices& services, int slot)
+} // namespace
+
+void PlayStandingsSound(const CRankingServices& services, int slot)
 {
     if (services.soundOn != 0 && services.playSound)
         services.playSound(slot);
 }
-
-} // namespace
 
 std::optional<CRankingTotals> ReadRankingFile(const std::string& path)
 {
@@ -86,6 +86,6 @@ void ShowRanking(const CRankingServices& services, const CSeatScores& seats, boo
     for (int seat = 0; seat < STANDING_SEATS; ++seat)
         named[seat].Score = totals[seat];
     CStandings standings = RankSeats(named);
-    Play(services, SOUND_SLOT_RANKING);
+    PlayStandingsSound(services, SOUND_SLOT_RANKING);
     services.view.ShowRanking(standings, services.languageBase);
 }

@@ -30,6 +30,9 @@ struct CRankingServices {
     std::function<void(int slot)> playSound;
 };
 
+// Plays a slot of the program's sound table when sounds are on.
+void PlayStandingsSound(const CRankingServices& services, int slot);
+
 // The four totals, seats 1 to 4; missing lines count 0. Nothing when the
 // file cannot be opened.
 std::optional<CRankingTotals> ReadRankingFile(const std::string& path);

@@ -7,7 +7,9 @@
 // see the cards drawn without decks.
 
 #include "cards/CardImages.h"
-#include "platform/qt/CardArtwork.h"
+#include "cardart/CardArtwork.h"
+#include "quarle/QuarleDeck.h"
+#include "zim/ZimDeck.h"
 #include "platform/qt/ImageTable.h"
 
 // Qt
@@ -44,10 +46,10 @@ int main(int argc, char** argv)
     if (argc < 3)
         return Usage();
     const char* program = argv[1];
-    CCardStyle style = CCardStyle::Tavolette;
+    CCardStyle style = QUARLE_CARDS;
     bool bavarian = false;
     if (std::strcmp(program, "zim") == 0)
-        style = CCardStyle::Zim;
+        style = ZIM_CARDS;
     else if (std::strcmp(program, "quarle-bavarian") == 0)
         bavarian = true;
     else if (std::strcmp(program, "quarle") != 0 && std::strcmp(program, "drommel") != 0)
@@ -80,7 +82,7 @@ int main(int argc, char** argv)
     addHand([&](int n) { return FaceImage(style, n, true); });
     addHand([&](int n) { return FaceImage(style, n, false); });
     if (bavarian)
-        addHand([](int n) { return BavarianFaceImage(n); });
+        addHand([&](int n) { return BavarianFaceImage(style, n); });
 
     const int rows = (static_cast<int>(ids.size()) + COLUMNS - 1) / COLUMNS;
     const int handWidth = 15 * COVERED_WIDTH + CARD_WIDTH;

@@ -54,7 +54,7 @@ int ChooseForWish(const CTabuloDoc& doc, const CHandIndex& hand, int topSuit)
     int card = FindBySheddingOrder(hand, doc.WishedSuit);
     if (card >= 0)
         return card;
-    return doc.RuleJackAlways != 0 ? hand.Find(0, RANK_JACK) : hand.Find(topSuit, RANK_JACK);
+    return doc.settings.RuleJackAlways != 0 ? hand.Find(0, RANK_JACK) : hand.Find(topSuit, RANK_JACK);
 }
 
 int ChooseForTop(const CTabuloDoc& doc, const CHandIndex& hand, int topSuit, int topRank)
@@ -64,7 +64,7 @@ int ChooseForTop(const CTabuloDoc& doc, const CHandIndex& hand, int topSuit, int
         card = hand.Find(0, topRank);
     if (card < 0)
         card = hand.Find(topSuit, 0);
-    if (card < 0 && doc.RuleJackAlways != 0)
+    if (card < 0 && doc.settings.RuleJackAlways != 0)
         card = hand.Find(0, RANK_JACK);
     return card < 0 ? CHOICE_DRAW : card;
 }
@@ -89,12 +89,12 @@ int ChooseCard(const CTabuloDoc& doc)
     if (top <= 0)
         return CHOICE_DRAW;
     const CCard& onTop = doc.Card(top);
-    if (doc.RuleAnythingOnFirstJack != 0 && doc.FirstJackFree != 0)
+    if (doc.settings.RuleAnythingOnFirstJack != 0 && doc.FirstJackFree != 0)
         return FindInHand(doc, 0, 0);
     if (onTop.rank == RANK_SEVEN && doc.PendingDraws > 0)
         return FindInHand(doc, 0, RANK_SEVEN);
     if (onTop.rank == RANK_EIGHT && doc.EightServed == 0) {
-        if (doc.RuleEightOnEight == 0)
+        if (doc.settings.RuleEightOnEight == 0)
             return CHOICE_PASS_EIGHT;
         int eight = FindInHand(doc, 0, RANK_EIGHT);
         return eight >= 0 ? eight : CHOICE_PASS_EIGHT;

@@ -3,32 +3,32 @@
 #include <chrono>
 #include <ostream>
 
-#include "platform/testing/ScriptedPlatform.h"
-#include "platform/testing/ScriptedViewHost.h"
+#include "platform/headless/HeadlessPlatform.h"
+#include "platform/headless/HeadlessViewHost.h"
 #include "shell/FrameState.h"
-#include "zim/ScriptedZimDialogs.h"
+#include "shell/ScriptedGameDialogs.h"
 #include "zim/TabuloDoc.h"
 #include "zim/TabuloView.h"
 #include "zim/ZimStrings.h"
 
 CSelfPlayResult RunSelfPlay(const CSelfPlayOptions& options)
 {
-    CScriptedPlatform platform(static_cast<std::time_t>(options.seed));
+    CHeadlessPlatform platform(static_cast<std::time_t>(options.seed));
     platform.recording = false;
-    CScriptedViewHost host({0, 0, 784, 520}, &platform);
+    CHeadlessViewHost host({0, 0, 784, 520}, &platform);
     host.recording = false;
     CFrameState frame;
-    CScriptedZimDialogs dialogs;
+    CScriptedGameDialogs dialogs;
 
     CTabuloDoc doc(platform);
-    doc.AnimateCards = 0;
-    doc.SoundOn = 0;
-    doc.MusicOn = 0;
+    doc.settings.AnimateCards = 0;
+    doc.settings.SoundOn = 0;
+    doc.settings.MusicOn = 0;
     doc.CreateCards();
     for (int seat = 0; seat < SEAT_COUNT; ++seat)
         doc.Seat(seat).Computer = 1;
 
-    CTabuloView view(host, doc, ZimStrings(), frame, dialogs);
+    CTabuloView view(host, doc, ZimStrings(), frame, dialogs, nullptr);
     if (options.configure)
         options.configure(view);
     if (options.afterMove)

@@ -5,6 +5,7 @@
 #include "shell/FrameState.h"
 #include "zim/ComputerChoice.h"
 #include "zim/TabuloDoc.h"
+#include "zim/ZimResources.h"
 
 namespace {
 constexpr int FORCED_DRAW_PAUSE_MS = 300;
@@ -31,7 +32,7 @@ void CTabuloView::ComputerTurn()
 void CTabuloView::ComputerTurnOnce()
 {
     m_frame.ComputerBusy = 1;
-    m_doc.platform.Wait(m_doc.ComputerMoveTime);
+    m_doc.platform.Wait(m_doc.settings.ComputerMoveTime);
     if (StopRequested) {
         m_frame.ComputerBusy = 0;
         return;
@@ -47,8 +48,8 @@ void CTabuloView::ComputerTurnOnce()
             m_doc.PlaySound(SOUND_MISS_TURN);
         } else {
             ComputerDraws();
-            if (m_doc.RuleLayAfterDraw != 0 && !StopRequested) {
-                m_doc.platform.Wait(m_doc.ComputerMoveTime);
+            if (m_doc.settings.RuleLayAfterDraw != 0 && !StopRequested) {
+                m_doc.platform.Wait(m_doc.settings.ComputerMoveTime);
                 int second = ChooseCard(m_doc);
                 if (second >= 0) {
                     DraggedCard = second;
@@ -58,7 +59,7 @@ void CTabuloView::ComputerTurnOnce()
             }
         }
         DraggedCard = 0;
-        m_doc.platform.Wait(m_doc.ComputerMoveTime);
+        m_doc.platform.Wait(m_doc.settings.ComputerMoveTime);
         m_doc.SevenActive = 0;
         if (!laid)
             TurnPassed();

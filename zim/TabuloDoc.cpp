@@ -1,19 +1,40 @@
 #include "zim/TabuloDoc.h"
 
-#include <algorithm>
-#include <cctype>
-
-#include "cards/CardImages.h"
 #include "platform/Platform.h"
 #include "platform/View.h"
-#include "shell/SoundTables.h"
+#include "zim/ZimDeck.h"
+#include "zim/ZimResources.h"
+#include "zim/ZimRulesPage.h"
 
-namespace {
+CTabuloDoc::CTabuloDoc(CPlatform& platformServices)
+    : CGameDoc(platformServices, ZIM_CARDS, ZIM_SOUNDS, "zim32.rng"),
+      settings(DefaultSettings(ZimSettingsTable())),
+      DiscardPile(platformServices.Clock(), ZIM_CARDS.placeholder)
+{
+    settings.LanguageBase = LanguageBaseFor(platform.SystemLanguage());
+}
 
-constexpr const char* DEFAULT_NAMES[SEAT_COUNT] = {"Peter", "Frank", "Tina", "Linda"};
+std::unique_ptr<CSettingsDraft> CTabuloDoc::DraftSettings()
+{
+    return std::make_unique<CSettingsDraftOf<CZimSettings>>(settings, ZimRulesPage);
+}
 
+const CConfigLayout& CTabuloDoc::ConfigLayout() const
+{
+    return ZimConfigLayout();
+}
 
-int ZimPoints(int rank)
+void CTabuloDoc::StoreSettings(CConfigValues& values) const
+{
+    ::StoreSettings(ZimSettingsTable(), settings, values);
+}
+
+void CTabuloDoc::LoadSettings(const CConfigValues& values)
+{
+    ::LoadSettings(ZimSettingsTable(), values, settings);
+}
+
+int CTabuloDoc::PointsOf(int rank) const
 {
     switch (rank) {
     case RANK_JACK:
@@ -29,70 +50,6 @@ int ZimPoints(int rank)
     }
 }
 
-} // namespace
-
-int LanguageBaseFor(const std::string& profileLanguage)
-{
-    std::string language = profileLanguage.empty() ? "deu" : profileLanguage;
-    std::transform(language.begin(), language.end(), language.begin(), [](unsigned char c) { return std::toupper(c); });
-    return language == "DEU" ? LANGUAGE_GERMAN : LANGUAGE_ENGLISH;
-}
-
-std::string WithTrailingSeparator(std::string directory)
-{
-    if (directory.empty() || directory.back() != '/')
-        directory += '/';
-    return directory;
-}
-
-CTabuloDoc::CTabuloDoc(CPlatform& platformServices)
-    : platform(platformServices),
-      DrawPile(platformServices.Clock(), BackImage(CCardStyle::Zim, 1)),
-      DiscardPile(platformServices.Clock(), ZIM_PLACEHOLDER_IMAGE)
-{
-    for (int seat = 0; seat < SEAT_COUNT; ++seat) {
-        CPlayer& player = m_seats[seat];
-        player.SeatIndex = seat;
-        player.HandX = 100;
-        player.HandY = 10 + 100 * seat;
-        player.Name = DEFAULT_NAMES[seat];
-        player.Computer = seat == 0 ? 0 : 1;
-    }
-    std::copy(ZIM_SOUND_TABLE.begin(), ZIM_SOUND_TABLE.end(), SoundNames.begin());
-    WindowsDirectory = WithTrailingSeparator(platform.SettingsDirectory());
-    LanguageBase = LanguageBaseFor(platform.SystemLanguage());
-}
-
-void CTabuloDoc::CreateCards()
-{
-    for (int number = 0; number < CARD_COUNT; ++number) {
-        m_cards[number] = std::make_unique<CCard>(CCardStyle::Zim, CardBack);
-        CCard& card = *m_cards[number];
-        card.SetFaceImage(FaceImage(CCardStyle::Zim, card.Number(), German()));
-        card.points = card.Number() == 0 ? 0 : ZimPoints(card.rank);
-    }
-    DrawPile.SetImage(BackImage(CCardStyle::Zim, CardBack));
-}
-
-int CTabuloDoc::FaceImageOf(int card) const
-{
-    return FaceImage(CCardStyle::Zim, card, German());
-}
-
-void CTabuloDoc::SetCardBack(int backSetting)
-{
-    CardBack = backSetting;
-    for (auto& card : m_cards)
-        card->SetBack(backSetting);
-    DrawPile.SetImage(BackImage(CCardStyle::Zim, backSetting));
-}
-
-void CTabuloDoc::PlaySound(int slot)
-{
-    if (SoundOn != 0 && slot >= 0 && slot < ZIM_SOUND_COUNT && !SoundNames[slot].empty())
-        platform.Sound().PlaySoundFile(SoundNames[slot]);
-}
-
 void CTabuloDoc::NextSeat(CView& view)
 {
     Current().HasDrawn = 0;
@@ -100,7 +57,7 @@ void CTabuloDoc::NextSeat(CView& view)
 
     int skip = 0;
     int top = DiscardPile.Top();
-    if (top > 0 && Card(top).rank == RANK_EIGHT && RuleEightOnEight == 0 && EightServed == 0) {
+    if (top > 0 && Card(top).rank == RANK_EIGHT && settings.RuleEightOnEight == 0 && EightServed == 0) {
         EightServed = 1;
         skip = 1;
     }

@@ -5,6 +5,7 @@
 #include "cards/CardStyle.h"
 #include "platform/Platform.h"
 #include "zim/TabuloDoc.h"
+#include "zim/ZimResources.h"
 
 void CTabuloView::NewRound()
 {
@@ -78,7 +79,7 @@ void CTabuloView::DealCards()
         CPlayer& player = m_doc.Seat(seat);
         if (player.Plays == 0)
             continue;
-        for (int dealt = 0; dealt < m_doc.CardsPerPlayer; ++dealt) {
+        for (int dealt = 0; dealt < m_doc.settings.CardsPerPlayer; ++dealt) {
             int number = m_doc.DrawPile.DrawRandom();
             if (number < 0)
                 break;
@@ -89,8 +90,8 @@ void CTabuloView::DealCards()
             card.owner = seat;
             card.inHand = 1;
             player.AddToHand(number);
-            if (m_doc.AnimateCards != 0)
-                card.Glide(*this, player.HandX, player.HandY, m_doc.CardSpeed);
+            if (m_doc.settings.AnimateCards != 0)
+                card.Glide(*this, player.HandX, player.HandY, m_doc.settings.CardSpeed);
             int count = player.hand.GetCount();
             int position = 0;
             player.hand.ForEach([&](int held) {
@@ -124,7 +125,7 @@ void CTabuloView::TurnUpCard(int requested)
             m_doc.PendingDraws = 2;
             m_doc.SevenActive = 1;
             ShowStatus();
-        } else if (card.rank == RANK_EIGHT && m_doc.RuleEightOnEight == 0) {
+        } else if (card.rank == RANK_EIGHT && m_doc.settings.RuleEightOnEight == 0) {
             m_doc.platform.MessageBox(Text(1139));
             m_doc.EightServed = 1;
             m_doc.NextSeat(*this);
@@ -132,7 +133,7 @@ void CTabuloView::TurnUpCard(int requested)
                 ComputerTurn();
         }
     }
-    if (card.rank == RANK_JACK && m_doc.RuleAnythingOnFirstJack != 0)
+    if (card.rank == RANK_JACK && m_doc.settings.RuleAnythingOnFirstJack != 0)
         m_doc.FirstJackFree = 1;
 }
 

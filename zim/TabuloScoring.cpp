@@ -3,7 +3,8 @@
 
 #include "platform/Platform.h"
 #include "zim/TabuloDoc.h"
-#include "zim/ZimDialogs.h"
+#include "zim/ZimResources.h"
+#include "shell/GameDialogs.h"
 
 namespace {
 
@@ -43,7 +44,7 @@ void CTabuloView::SeatFinished(int seat)
     if (inRound == 2) {
         ShowLoserMessage();
         EndRound();
-    } else if (inRound <= 1 || (inRound == 4 && m_doc.RuleEndRoundWhenOut != 0)) {
+    } else if (inRound <= 1 || (inRound == 4 && m_doc.settings.RuleEndRoundWhenOut != 0)) {
         // A seat playing alone has nobody left to pass the turn to.
         EndRound();
     } else {
@@ -74,7 +75,7 @@ void CTabuloView::EndRound()
     m_doc.CurrentSeat = 0;
     for (int seat = 0; seat < SEAT_COUNT; ++seat) {
         const CPlayer& player = m_doc.Seat(seat);
-        if (player.Plays != 0 && player.Score >= m_doc.PointsToWin) {
+        if (player.Plays != 0 && player.Score >= m_doc.settings.PointsToWin) {
             EndGame();
             break;
         }
@@ -87,5 +88,5 @@ void CTabuloView::EndRound()
 void CTabuloView::EndGame()
 {
     m_dialogs.ShowGameResults();
-    ResetScores();
+    m_doc.ResetScores();
 }

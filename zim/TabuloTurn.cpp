@@ -6,7 +6,7 @@
 #include "shell/FrameState.h"
 #include "zim/ComputerChoice.h"
 #include "zim/TabuloDoc.h"
-#include "zim/ZimDialogs.h"
+#include "zim/ZimResources.h"
 
 namespace {
 
@@ -70,7 +70,7 @@ void CTabuloView::MoveBackToHand(int number)
 
 int CTabuloView::CanLay()
 {
-    if (m_doc.RuleAnythingOnFirstJack != 0 && m_doc.FirstJackFree != 0)
+    if (m_doc.settings.RuleAnythingOnFirstJack != 0 && m_doc.FirstJackFree != 0)
         return 1;
     int top = m_doc.DiscardPile.Top();
     if (top <= 0)
@@ -79,18 +79,18 @@ int CTabuloView::CanLay()
     const CCard& onTop = m_doc.Card(top);
     CPlayer& player = m_doc.Current();
 
-    if (m_doc.DrawnThisClick != 0 && m_doc.RuleLayAfterDraw == 0) {
+    if (m_doc.DrawnThisClick != 0 && m_doc.settings.RuleLayAfterDraw == 0) {
         Warn(1091);
         MoveBackToHand(DraggedCard);
         return 0;
     }
     int legal = 1;
-    bool jackAllowed = m_doc.RuleJackAlways != 0 && card.rank == RANK_JACK;
+    bool jackAllowed = m_doc.settings.RuleJackAlways != 0 && card.rank == RANK_JACK;
     if (card.rank != onTop.rank && card.suit != onTop.suit && m_doc.WishedSuit == 0 && !jackAllowed) {
         Warn(1092);
         legal = 0;
     }
-    if (m_doc.RuleLayAfterDraw != 0 && legal != 0 && onTop.rank == RANK_SEVEN && m_doc.PendingDraws > 0) {
+    if (m_doc.settings.RuleLayAfterDraw != 0 && legal != 0 && onTop.rank == RANK_SEVEN && m_doc.PendingDraws > 0) {
         if (player.HasDrawn != 0) {
             Warn(1093);
             legal = 0;
@@ -102,7 +102,7 @@ int CTabuloView::CanLay()
             legal = 0;
         }
     }
-    if (m_doc.RuleLayAfterDraw == 0 && legal != 0 && onTop.rank == RANK_SEVEN && m_doc.SevenActive != 0) {
+    if (m_doc.settings.RuleLayAfterDraw == 0 && legal != 0 && onTop.rank == RANK_SEVEN && m_doc.SevenActive != 0) {
         if (card.rank == RANK_SEVEN && player.HasDrawn == 0) {
             m_doc.PlaySound(SOUND_SEVEN_ON_SEVEN);
         } else {
@@ -111,7 +111,7 @@ int CTabuloView::CanLay()
             legal = 0;
         }
     }
-    if (legal != 0 && onTop.rank == RANK_EIGHT && m_doc.RuleEightOnEight != 0 && m_doc.EightServed == 0 &&
+    if (legal != 0 && onTop.rank == RANK_EIGHT && m_doc.settings.RuleEightOnEight != 0 && m_doc.EightServed == 0 &&
         card.rank != RANK_EIGHT) {
         Warn(1096);
         legal = 0;
@@ -175,7 +175,7 @@ int CTabuloView::DrawCard(int toHand)
         return 0;
     }
     int top = m_doc.DiscardPile.Top();
-    if (top > 0 && m_doc.Card(top).rank == RANK_EIGHT && m_doc.RuleEightOnEight != 0 && m_doc.EightServed == 0) {
+    if (top > 0 && m_doc.Card(top).rank == RANK_EIGHT && m_doc.settings.RuleEightOnEight != 0 && m_doc.EightServed == 0) {
         Warn(1103);
         return 0;
     }
@@ -222,7 +222,7 @@ void CTabuloView::ChooseWish()
         m_doc.WishedSuit = MostHeldSuit(m_doc);
     } else {
         m_doc.PlaySound(SOUND_HMM);
-        int suit = m_dialogs.ChooseSuit(m_doc.LanguageBase);
+        int suit = m_chooseSuit ? m_chooseSuit(m_doc.settings.LanguageBase) : 1;
         m_doc.WishedSuit = suit >= 1 && suit <= 4 ? suit : 1;
     }
     ShowStatus();
@@ -233,7 +233,7 @@ void CTabuloView::ShowStatus()
     std::string text;
     if (m_doc.WishedSuit != 0) {
         text = Text(WishStatusText(m_doc.WishedSuit));
-        if (m_doc.SoundOn != 0 && m_doc.PendingDraws == 0)
+        if (m_doc.settings.SoundOn != 0 && m_doc.PendingDraws == 0)
             m_doc.PlaySound(WishSound(m_doc.WishedSuit, m_doc.German()));
     } else if (m_doc.PendingDraws > 0) {
         text = Text(1108) + " " + std::to_string(m_doc.PendingDraws);
@@ -251,7 +251,7 @@ void CTabuloView::OnNextPlayer()
         return;
     }
     int top = m_doc.DiscardPile.Top();
-    if (top > 0 && m_doc.Card(top).rank == RANK_EIGHT && m_doc.RuleEightOnEight != 0 && m_doc.EightServed == 0) {
+    if (top > 0 && m_doc.Card(top).rank == RANK_EIGHT && m_doc.settings.RuleEightOnEight != 0 && m_doc.EightServed == 0) {
         // Goes through TurnPassed as the computer's pass does, so that it
         // counts among the passes that end a round with nothing to draw.
         m_doc.EightServed = 1;

@@ -1,10 +1,12 @@
 #include "zim/TabuloView.h"
 
 #include "cards/CardStyle.h"
+#include "platform/Language.h"
 #include "platform/Platform.h"
 #include "platform/StringTable.h"
 #include "shell/FrameState.h"
 #include "zim/TabuloDoc.h"
+#include "zim/ZimResources.h"
 
 namespace {
 
@@ -18,14 +20,15 @@ constexpr int HALF_CARD_HEIGHT = 48;
 } // namespace
 
 CTabuloView::CTabuloView(CViewHost& host, CTabuloDoc& doc, const CStringTable& strings, CFrameState& frame,
-                         CZimDialogs& dialogs)
-    : CView(host), m_doc(doc), m_strings(strings), m_frame(frame), m_dialogs(dialogs)
+                         CGameDialogs& dialogs, CSuitChooser chooseSuit)
+    : CView(host), m_doc(doc), m_strings(strings), m_frame(frame), m_dialogs(dialogs),
+      m_chooseSuit(std::move(chooseSuit))
 {
 }
 
 std::string CTabuloView::Text(int germanId) const
 {
-    return m_strings.Load(germanId - LANGUAGE_GERMAN + m_doc.LanguageBase);
+    return m_strings.Load(InLanguage(germanId, m_doc.settings.LanguageBase));
 }
 
 void CTabuloView::SetStatus(int pane, int germanId)
@@ -53,16 +56,16 @@ void CTabuloView::OnInitialUpdate()
     }
     m_frame.ComputerBusy = 0;
     NewRound();
-    if (m_doc.MusicOn != 0)
-        m_doc.platform.Sound().StartMusic(m_doc.MidiFile);
+    if (m_doc.settings.MusicOn != 0)
+        m_doc.platform.Sound().StartMusic(m_doc.settings.MidiFile);
 }
 
 void CTabuloView::OnMusicNotify(int code)
 {
     if (code != MUSIC_NOTIFY_SUCCESSFUL)
         return;
-    m_doc.platform.Sound().StopMusic(m_doc.MidiFile);
-    m_doc.platform.Sound().StartMusic(m_doc.MidiFile);
+    m_doc.platform.Sound().StopMusic(m_doc.settings.MidiFile);
+    m_doc.platform.Sound().StartMusic(m_doc.settings.MidiFile);
 }
 
 void CTabuloView::OnSize(int, int)
@@ -88,7 +91,7 @@ void CTabuloView::PlacePiles()
 void CTabuloView::OnPaint(CDrawContext& dc)
 {
     m_client = GetClientRect();
-    dc.FillRect(m_client, m_doc.BackgroundColor);
+    dc.FillRect(m_client, m_doc.settings.BackgroundColor);
     bool cardOverTable = DraggedCard > 0 && m_doc.Card(DraggedCard).x >= PANEL_WIDTH;
     if (!cardOverTable || ForcePanels != 0) {
         for (int seat = 0; seat < SEAT_COUNT; ++seat)
@@ -109,7 +112,7 @@ void CTabuloView::OnPaint(CDrawContext& dc)
 void CTabuloView::PaintSeatPanel(CDrawContext& dc, int seat)
 {
     const CPlayer& player = m_doc.Seat(seat);
-    CColor table = m_doc.BackgroundColor;
+    CColor table = m_doc.settings.BackgroundColor;
     int top = 100 * seat;
     if (player.Plays != 0) {
         dc.DrawText(1, top + 10, player.Name, RED, table);
@@ -132,8 +135,8 @@ int CTabuloView::HitTestHand(int x, int y) const
 
 void CTabuloView::MoveCard(int card, int x, int y)
 {
-    if (m_doc.AnimateCards != 0)
-        m_doc.Card(card).Glide(*this, x, y, m_doc.CardSpeed);
+    if (m_doc.settings.AnimateCards != 0)
+        m_doc.Card(card).Glide(*this, x, y, m_doc.settings.CardSpeed);
     else
         m_doc.Card(card).MoveTo(*this, x, y);
 }
@@ -187,13 +190,13 @@ void CTabuloView::OnLButtonUp(int, int x, int y)
         card.covered = SavedCovered;
         if (m_doc.DrawnThisClick == 0) {
             m_doc.PlaySound(SOUND_BACK);
-            card.ReturnHome(*this, m_doc.AnimateCards, m_doc.CardSpeed);
-        } else if (m_doc.AnimateCards != 0) {
-            card.Glide(*this, m_doc.Current().HandX, m_doc.Current().HandY, m_doc.CardSpeed);
+            card.ReturnHome(*this, m_doc.settings.AnimateCards, m_doc.settings.CardSpeed);
+        } else if (m_doc.settings.AnimateCards != 0) {
+            card.Glide(*this, m_doc.Current().HandX, m_doc.Current().HandY, m_doc.settings.CardSpeed);
         }
         LayoutHand(card.owner, true);
         DraggedCard = 0;
-        if (m_doc.RuleLayAfterDraw == 0 && m_doc.DrawnThisClick == 1 && m_doc.PendingDraws == 0) {
+        if (m_doc.settings.RuleLayAfterDraw == 0 && m_doc.DrawnThisClick == 1 && m_doc.PendingDraws == 0) {
             m_doc.SevenActive = 0;
             m_doc.NextSeat(*this);
             if (m_doc.Current().Computer != 0)
@@ -234,42 +237,21 @@ void CTabuloView::OnRButtonUp(int, int, int)
     DraggedCard = 0;
 }
 
-void CTabuloView::ResetScores()
-{
-    for (int seat = 0; seat < SEAT_COUNT; ++seat) {
-        if (m_doc.Seat(seat).Plays != 0)
-            m_doc.Seat(seat).Score = 0;
-    }
-}
-
-bool CTabuloView::ConfirmNewGame()
-{
-    if (m_frame.ComputerBusy != 0) {
-        m_doc.platform.MessageBox(Text(1137));
-        return false;
-    }
-    return m_doc.platform.MessageBox(Text(1117), CBoxKind::YesNoQuestion) == CAnswer::Yes;
-}
-
-void CTabuloView::OnNewGame()
-{
-    if (m_frame.ComputerBusy != 0) {
-        m_doc.platform.MessageBox(Text(1137));
-        return;
-    }
-    if (m_doc.platform.MessageBox(Text(1115), CBoxKind::YesNoQuestion) != CAnswer::Yes)
-        return;
-    ResetScores();
-    NewRound();
-}
-
 void CTabuloView::QuietRestart()
 {
     ForcePanels = 1;
-    int animate = m_doc.AnimateCards;
-    m_doc.AnimateCards = 0;
+    int animate = m_doc.settings.AnimateCards;
+    m_doc.settings.AnimateCards = 0;
     NewRound();
-    m_doc.AnimateCards = animate;
+    m_doc.settings.AnimateCards = animate;
+    InvalidateAll(true);
+    UpdateWindow();
+    ForcePanels = 0;
+}
+
+void CTabuloView::RepaintTable()
+{
+    ForcePanels = 1;
     InvalidateAll(true);
     UpdateWindow();
     ForcePanels = 0;

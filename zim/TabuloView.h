@@ -1,21 +1,26 @@
 #pragma once
 
+#include <functional>
 #include <string>
 
 #include "platform/View.h"
+#include "shell/GameTable.h"
 
 struct CFrameState;
-struct CSettingsValues;
+class CGameDialogs;
 class CStringTable;
 class CTabuloDoc;
-class CZimDialogs;
+
+// Asks the person which suit to wish after a jack: 1 Karo, 2 Herz, 3 Kreuz,
+// 4 Pik (anything else counts as Karo).
+using CSuitChooser = std::function<int(int languageBase)>;
 
 // Zim's table: places piles and hands, paints, takes the mouse, and carries
 // out the round, the turn rules and the computer seats on the document.
-class CTabuloView : public CView {
+class CTabuloView : public CView, public CGameTable {
 public:
     CTabuloView(CViewHost& host, CTabuloDoc& doc, const CStringTable& strings, CFrameState& frame,
-                CZimDialogs& dialogs);
+                CGameDialogs& dialogs, CSuitChooser chooseSuit);
 
     // First showing of the table: puts every card on the draw pile, deals the
     // first round and starts the music.
@@ -31,7 +36,7 @@ public:
     void OnMusicNotify(int code);
 
     // Round flow.
-    void NewRound();
+    void NewRound() override;
     void CollectCards();
     void DealCards();
     void TurnUpCard(int card);
@@ -55,18 +60,11 @@ public:
     void SeatFinished(int seat);
     void EndGame();
 
-    // Game commands; false for an id that is not the table's.
+    // Zim's own commands; false for an id that is not the table's.
     bool OnCommand(int id);
-    bool ConfirmNewGame();
-    void OnNewGame();
-    void OnPlayers();
-    void OnSettings();
-    void OnCardBack();
-    void OnBackgroundColor();
-    void OnLanguage();
     // Deals again at once without glides, as after a change of settings.
-    void QuietRestart();
-    void ResetScores();
+    void QuietRestart() override;
+    void RepaintTable() override;
 
     std::string Text(int germanId) const;
     CTabuloDoc& Document() { return m_doc; }
@@ -93,13 +91,13 @@ private:
     void ComputerTurnOnce();
     void ComputerDraws();
     void Warn(int germanId);
-    void ApplyMusicSettings(const CSettingsValues& values);
     void SetStatus(int pane, int germanId);
 
     CTabuloDoc& m_doc;
     const CStringTable& m_strings;
     CFrameState& m_frame;
-    CZimDialogs& m_dialogs;
+    CGameDialogs& m_dialogs;
+    CSuitChooser m_chooseSuit;
     CRect m_client;
     bool m_inComputerTurns = false;
     bool m_computerTurnDue = false;

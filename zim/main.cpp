@@ -14,7 +14,8 @@
 #include "shell/ui/InfoDlg.h"
 #include "shell/ui/LanguageDlg.h"
 #include "zim/SelfPlay.h"
-#include "zim/TabuloConfig.h"
+#include "shell/GameConfig.h"
+#include "zim/ZimProgram.h"
 #include "zim/TabuloDoc.h"
 #include "zim/ZimStrings.h"
 #include "zim/ui/ZimWindow.h"
@@ -51,9 +52,10 @@ int AskLanguage(const CStringTable& strings, int languageBase)
 // The info window without its button, for a second while the table is made.
 void ShowStartScreen(CQtPlatform& platform, const CTabuloDoc& doc)
 {
-    CInfoContent content{QString::fromStdString(ZimStrings().Load(128)), QString::fromStdString(doc.Version),
-                         QString::fromStdString(doc.German() ? doc.DateGerman : doc.DateEnglish)};
-    CInfoDlg splash(ZimStrings(), doc.LanguageBase, content, CInfoDlg::CUse::StartScreen, nullptr);
+    const CProgramFacts& facts = ZimProgramFacts();
+    CInfoContent content{QString::fromStdString(ZimStrings().Load(facts.titleText)), QString::fromStdString(facts.version),
+                         QString::fromStdString(doc.German() ? facts.dateGerman : facts.dateEnglish)};
+    CInfoDlg splash(ZimStrings(), doc.settings.LanguageBase, content, CInfoDlg::CUse::StartScreen, nullptr);
     splash.setWindowTitle(QString::fromStdString(ZimStrings().Load(128)));
     splash.show();
     platform.Wait(1000);
@@ -89,7 +91,7 @@ int main(int argc, char** argv)
             return 0;
         }
         if (std::strcmp(argv[index], "--version") == 0) {
-            std::cout << "Zim (Tavolette) 1.05\n";
+            std::cout << "Zim (Tavolette) " << ZimProgramFacts().version << "\n";
             return 0;
         }
         if (std::strcmp(argv[index], "--selfplay") == 0)

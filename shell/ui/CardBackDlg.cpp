@@ -22,7 +22,7 @@ constexpr int TEXT_CHOOSE = 31;
 } // namespace
 
 CCardBackDlg::CCardBackDlg(const CStringTable& strings, int languageBase, const CImageTable& images,
-                           CCardStyle style, QWidget* parent)
+                           const CCardStyle& style, QWidget* parent)
     : QDialog(parent)
 {
     auto text = [&](int offset) { return DialogText(strings, languageBase + offset); };

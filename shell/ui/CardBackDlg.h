@@ -17,7 +17,7 @@ class QPushButton;
 class CCardBackDlg : public QDialog {
     Q_OBJECT
 public:
-    CCardBackDlg(const CStringTable& strings, int languageBase, const CImageTable& images, CCardStyle style,
+    CCardBackDlg(const CStringTable& strings, int languageBase, const CImageTable& images, const CCardStyle& style,
                  QWidget* parent = nullptr);
 
     // 1 to 4.

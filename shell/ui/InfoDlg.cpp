@@ -2,7 +2,7 @@
 
 #include "cards/CardStyle.h"
 #include "platform/StringTable.h"
-#include "platform/qt/CardDecks.h"
+#include "cardart/CardDecks.h"
 #include "shell/ui/DialogSupport.h"
 
 // Qt

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "shell/StandingsResources.h"
+#include "shell/StandingsPictures.h"
 #include "shell/StandingsView.h"
 
 class CStringTable;

@@ -2,7 +2,7 @@
 
 #include "platform/StringTable.h"
 #include "shell/ShellTexts.h"
-#include "shell/StandingsResources.h"
+#include "shell/StandingsPictures.h"
 #include "shell/ui/PictureFrame.h"
 #include "shell/ui/StandingsStyle.h"
 

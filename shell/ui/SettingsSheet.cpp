@@ -2,6 +2,7 @@
 
 #include "platform/Platform.h"
 #include "platform/StringTable.h"
+#include "shell/ConfigLayout.h"
 #include "shell/FrameState.h"
 
 // Qt
@@ -46,10 +47,6 @@ constexpr int TEXT_CARDS_RANGE = 86;
 constexpr int TEXT_TIME_RANGE = 87;
 constexpr int TEXT_FILE_TITLE = 134;
 constexpr int TEXT_BROWSE = 136;
-constexpr int TEXT_TRICK_WINNER = 163;
-constexpr int TEXT_BAVARIAN = 184;
-
-constexpr int SPEEDS[3] = {10, 20, 40};
 
 // The number check of the original's dialog framework, in its two languages.
 const char* const NOT_A_NUMBER_GERMAN = "Geben Sie bitte eine ganze Zahl ein.";
@@ -72,11 +69,26 @@ QLineEdit* NumberEdit(long long value, const char* objectName)
     return edit;
 }
 
-QLabel* Hint(const char* text)
+// The range beside a number, as "(100-99999)", with a unit when it has one.
+QLabel* Hint(const CSettingRule& rule, const char* unit = "")
 {
-    auto* label = new QLabel(QString::fromUtf8(text));
+    QString text = QStringLiteral("(%1-%2%3)").arg(rule.minimum).arg(rule.maximum).arg(QString::fromUtf8(unit));
+    auto* label = new QLabel(text);
     label->setProperty("role", QStringLiteral("hint"));
     return label;
+}
+
+int SpeedChoice(int index)
+{
+    return static_cast<int>(CARD_SPEED_RULE.choices[index]);
+}
+
+QCheckBox* FlagBox(const CStringTable& strings, int languageBase, const CFlagBox& flag)
+{
+    auto* box = new QCheckBox(DialogText(strings, languageBase + flag.textOffset));
+    box->setObjectName(QString::fromLatin1(flag.objectName));
+    box->setChecked(*flag.flag != 0);
+    return box;
 }
 
 QString OpenFile(QWidget* owner, const QString& title, const QString& filter, const QString& folder)
@@ -107,13 +119,41 @@ void CSheetPage::showEvent(QShowEvent* event)
     QWidget::showEvent(event);
 }
 
+// ---- CFlagsPage --------------------------------------------------------------
+
+CFlagsPage::CFlagsPage(const CStringTable& strings, int languageBase, int titleOffset, std::string helpKeyword,
+                       std::vector<CFlagBox> boxes, CFrameState* frame, QWidget* parent)
+    : CSheetPage(DialogText(strings, languageBase + titleOffset), std::move(helpKeyword), frame, parent),
+      m_flags(std::move(boxes))
+{
+    setObjectName(QStringLiteral("rulesPage"));
+    auto* group = new QGroupBox;
+    auto* column = new QVBoxLayout(group);
+    column->setSpacing(10);
+    for (const CFlagBox& flag : m_flags) {
+        m_boxes.push_back(FlagBox(strings, languageBase, flag));
+        column->addWidget(m_boxes.back());
+    }
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(12, 10, 12, 12);
+    layout->addWidget(group);
+    layout->addStretch();
+}
+
+void CFlagsPage::Store(CCommonSettings&) const
+{
+    for (std::size_t index = 0; index < m_flags.size(); ++index)
+        *m_flags[index].flag = m_boxes[index]->isChecked() ? 1 : 0;
+}
+
 // ---- CEinstellPage ----------------------------------------------------------
 
 CEinstellPage::CEinstellPage(const CStringTable& strings, int languageBase, const CEinstellTexts& texts,
-                             const CSettingsValues& values, CPlatform& platform, CFrameState* frame,
-                             QWidget* parent)
+                             const CCommonSettings& values, std::vector<CFlagBox> extras, CPlatform& platform,
+                             CFrameState* frame, QWidget* parent)
     : CSheetPage(DialogText(strings, languageBase + texts.tabTitle), HELP_KEYWORD, frame, parent),
-      m_strings(strings), m_languageBase(languageBase), m_platform(platform), m_cardSpeed(values.CardSpeed)
+      m_strings(strings), m_languageBase(languageBase), m_platform(platform), m_cardSpeed(values.CardSpeed),
+      m_extras(std::move(extras))
 {
     auto text = [&](int offset) { return DialogText(strings, languageBase + offset); };
     setObjectName(QStringLiteral("settingsPage"));
@@ -126,13 +166,13 @@ CEinstellPage::CEinstellPage(const CStringTable& strings, int languageBase, cons
     grid->setHorizontalSpacing(10);
     grid->setVerticalSpacing(8);
     const std::pair<int, QLineEdit*> rows[] = {{TEXT_POINTS, m_points}, {TEXT_CARDS, m_cards}, {TEXT_TIME, m_time}};
-    const char* const hints[] = {"(100-99999)", "(3-6)", "(200-9999 ms)"};
+    QLabel* const hints[] = {Hint(POINTS_TO_WIN_RULE), Hint(CARDS_PER_PLAYER_RULE), Hint(COMPUTER_MOVE_TIME_RULE, " ms")};
     for (int row = 0; row < 3; ++row) {
         auto* label = new QLabel(text(rows[row].first));
         label->setBuddy(rows[row].second);
         grid->addWidget(label, row, 0);
         grid->addWidget(rows[row].second, row, 1);
-        grid->addWidget(Hint(hints[row]), row, 2);
+        grid->addWidget(hints[row], row, 2);
     }
     grid->setColumnStretch(2, 1);
     m_animate = new QCheckBox(text(TEXT_ANIMATE));
@@ -147,8 +187,8 @@ CEinstellPage::CEinstellPage(const CStringTable& strings, int languageBase, cons
     auto* speedGroup = new QButtonGroup(this);
     for (int index = 0; index < 3; ++index) {
         m_speeds[index] = new QRadioButton(text(texts.firstSpeed + index));
-        m_speeds[index]->setObjectName(QStringLiteral("speed%1").arg(SPEEDS[index]));
-        m_speeds[index]->setChecked(values.CardSpeed == SPEEDS[index]);
+        m_speeds[index]->setObjectName(QStringLiteral("speed%1").arg(SpeedChoice(index)));
+        m_speeds[index]->setChecked(values.CardSpeed == SpeedChoice(index));
         speedGroup->addButton(m_speeds[index]);
         speedRow->addWidget(m_speeds[index]);
     }
@@ -159,17 +199,13 @@ CEinstellPage::CEinstellPage(const CStringTable& strings, int languageBase, cons
     layout->setSpacing(10);
     layout->addWidget(numbers);
     layout->addWidget(speed);
-    if (texts.trickAndDeck) {
+    if (!m_extras.empty()) {
         auto* extras = new QGroupBox;
         auto* extrasColumn = new QVBoxLayout(extras);
-        m_trickWinner = new QCheckBox(text(TEXT_TRICK_WINNER));
-        m_trickWinner->setObjectName(QStringLiteral("trickWinner"));
-        m_trickWinner->setChecked(values.ShowTrickWinner != 0);
-        m_bavarian = new QCheckBox(text(TEXT_BAVARIAN));
-        m_bavarian->setObjectName(QStringLiteral("bavarian"));
-        m_bavarian->setChecked(values.BavarianDeck != 0);
-        extrasColumn->addWidget(m_trickWinner);
-        extrasColumn->addWidget(m_bavarian);
+        for (const CFlagBox& flag : m_extras) {
+            m_extraBoxes.push_back(FlagBox(strings, languageBase, flag));
+            extrasColumn->addWidget(m_extraBoxes.back());
+        }
         layout->addWidget(extras);
     }
     layout->addStretch();
@@ -177,9 +213,9 @@ CEinstellPage::CEinstellPage(const CStringTable& strings, int languageBase, cons
 
 std::vector<CEinstellPage::CField> CEinstellPage::Fields() const
 {
-    return {{m_points, 100, 99999, TEXT_POINTS_RANGE},
-            {m_cards, 3, 6, TEXT_CARDS_RANGE},
-            {m_time, 200, 9999, TEXT_TIME_RANGE}};
+    return {{m_points, POINTS_TO_WIN_RULE.minimum, POINTS_TO_WIN_RULE.maximum, TEXT_POINTS_RANGE},
+            {m_cards, CARDS_PER_PLAYER_RULE.minimum, CARDS_PER_PLAYER_RULE.maximum, TEXT_CARDS_RANGE},
+            {m_time, COMPUTER_MOVE_TIME_RULE.minimum, COMPUTER_MOVE_TIME_RULE.maximum, TEXT_TIME_RANGE}};
 }
 
 void CEinstellPage::Refuse(QLineEdit* edit, const std::string& text)
@@ -194,7 +230,7 @@ bool CEinstellPage::CanLeave()
     const std::vector<CField> fields = Fields();
     for (const CField& field : fields) {
         if (!WholeNumber(field.edit->text())) {
-            Refuse(field.edit, m_languageBase == 1000 ? NOT_A_NUMBER_GERMAN : NOT_A_NUMBER_ENGLISH);
+            Refuse(field.edit, m_languageBase == LANGUAGE_GERMAN ? NOT_A_NUMBER_GERMAN : NOT_A_NUMBER_ENGLISH);
             return false;
         }
     }
@@ -208,11 +244,11 @@ bool CEinstellPage::CanLeave()
     return true;
 }
 
-void CEinstellPage::Store(CSettingsValues& values) const
+void CEinstellPage::Store(CCommonSettings& values) const
 {
     // The sheet lets no page be left, nor OK pass, with a number that does not read.
     if (auto points = WholeNumber(m_points->text()))
-        values.PointsToWin = static_cast<long>(*points);
+        values.PointsToWin = static_cast<int>(*points);
     if (auto cards = WholeNumber(m_cards->text()))
         values.CardsPerPlayer = static_cast<int>(*cards);
     if (auto time = WholeNumber(m_time->text()))
@@ -222,17 +258,15 @@ void CEinstellPage::Store(CSettingsValues& values) const
     values.CardSpeed = m_cardSpeed;
     for (int index = 0; index < 3; ++index) {
         if (m_speeds[index]->isChecked())
-            values.CardSpeed = SPEEDS[index];
+            values.CardSpeed = SpeedChoice(index);
     }
-    if (m_trickWinner != nullptr)
-        values.ShowTrickWinner = m_trickWinner->isChecked() ? 1 : 0;
-    if (m_bavarian != nullptr)
-        values.BavarianDeck = m_bavarian->isChecked() ? 1 : 0;
+    for (std::size_t index = 0; index < m_extras.size(); ++index)
+        *m_extras[index].flag = m_extraBoxes[index]->isChecked() ? 1 : 0;
 }
 
 // ---- CSoundPage -------------------------------------------------------------
 
-CSoundPage::CSoundPage(const CStringTable& strings, int languageBase, const CSettingsValues& values,
+CSoundPage::CSoundPage(const CStringTable& strings, int languageBase, const CCommonSettings& values,
                        CFrameState* frame, QWidget* parent)
     : CSheetPage(QStringLiteral("Sound"), HELP_KEYWORD, frame, parent),
       m_fileTitle(DialogText(strings, languageBase + TEXT_FILE_TITLE)), m_chooser(OpenFile)
@@ -280,7 +314,7 @@ void CSoundPage::Browse()
         m_midi->setText(QDir::toNativeSeparators(chosen));
 }
 
-void CSoundPage::Store(CSettingsValues& values) const
+void CSoundPage::Store(CCommonSettings& values) const
 {
     values.SoundOn = m_sound->isChecked() ? 1 : 0;
     values.MusicOn = m_music->isChecked() ? 1 : 0;
@@ -290,10 +324,10 @@ void CSoundPage::Store(CSettingsValues& values) const
 // ---- CMyPropertySheet -------------------------------------------------------
 
 CMyPropertySheet::CMyPropertySheet(const CStringTable& strings, int languageBase, const CEinstellTexts& texts,
-                                   const CSettingsValues& values, CSheetPage* rulesPage, CPlatform& platform,
-                                   CFrameState* frame, QWidget* parent)
+                                   CCommonSettings& values, std::vector<CFlagBox> extras, CSheetPage* rulesPage,
+                                   CPlatform& platform, CFrameState* frame, QWidget* parent)
     : QDialog(parent), m_values(values),
-      m_settingsPage(new CEinstellPage(strings, languageBase, texts, values, platform, frame)),
+      m_settingsPage(new CEinstellPage(strings, languageBase, texts, values, std::move(extras), platform, frame)),
       m_rulesPage(rulesPage), m_soundPage(new CSoundPage(strings, languageBase, values, frame))
 {
     auto text = [&](int offset) { return DialogText(strings, languageBase + offset); };

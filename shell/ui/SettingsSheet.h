@@ -9,7 +9,9 @@
 #include <string>
 #include <vector>
 
-#include "shell/DialogValues.h"
+#include "shell/CommonSettings.h"
+#include "shell/EinstellTexts.h"
+#include "shell/SettingsDraft.h"
 #include "shell/ui/DialogSupport.h"
 
 struct CFrameState;
@@ -39,8 +41,9 @@ public:
     // Before the page is left or the sheet closes with OK: reports the first
     // wrong entry and returns false to keep the page.
     virtual bool CanLeave() { return true; }
-    // After OK: the page's entries into `values`.
-    virtual void Store(CSettingsValues& values) const = 0;
+    // After OK: the page's entries into `values`, and into the flags its
+    // boxes are bound to.
+    virtual void Store(CCommonSettings& values) const = 0;
 
 protected:
     void showEvent(QShowEvent* event) override;
@@ -52,18 +55,21 @@ private:
     bool m_created = false;
 };
 
-// Where the settings page of a program takes its texts (offsets from the
-// language base).
-struct CEinstellTexts {
-    int tabTitle;
-    int speedLabel;
-    int firstSpeed; // slow, medium, fast follow one another
-    bool trickAndDeck; // Quarle: show the trick winner, Bavarian cards
-};
+// A page of check boxes, one per flag, in one group: a game's rules page.
+class CFlagsPage : public CSheetPage {
+    Q_OBJECT
+public:
+    CFlagsPage(const CStringTable& strings, int languageBase, int titleOffset, std::string helpKeyword,
+               std::vector<CFlagBox> boxes, CFrameState* frame, QWidget* parent = nullptr);
 
-inline constexpr CEinstellTexts ZIM_EINSTELL_TEXTS{144, 138, 140, false};
-inline constexpr CEinstellTexts QUARLE_EINSTELL_TEXTS{137, 50, 166, true};
-inline constexpr CEinstellTexts DROMMEL_EINSTELL_TEXTS{137, 139, 141, false};
+    void Store(CCommonSettings& values) const override;
+
+    QCheckBox* Box(int index) const { return m_boxes.at(index); }
+
+private:
+    std::vector<CFlagBox> m_flags;
+    std::vector<QCheckBox*> m_boxes;
+};
 
 // Points to win, cards per player, the computer's think time, animation and
 // card speed.
@@ -72,12 +78,14 @@ class CEinstellPage : public CSheetPage {
 public:
     static constexpr char HELP_KEYWORD[] = "Einstellungen verändern";
 
+    // `extras` are the game's own boxes below the speed.
     CEinstellPage(const CStringTable& strings, int languageBase, const CEinstellTexts& texts,
-                  const CSettingsValues& values, CPlatform& platform, CFrameState* frame, QWidget* parent = nullptr);
+                  const CCommonSettings& values, std::vector<CFlagBox> extras, CPlatform& platform,
+                  CFrameState* frame, QWidget* parent = nullptr);
 
-    // Whole numbers first, then 100..99999 points, 3..6 cards, 200..9999 ms.
+    // Whole numbers first, then points, cards and think time in their ranges.
     bool CanLeave() override;
-    void Store(CSettingsValues& values) const override;
+    void Store(CCommonSettings& values) const override;
 
     QLineEdit* PointsEdit() const { return m_points; }
     QLineEdit* CardsEdit() const { return m_cards; }
@@ -85,9 +93,8 @@ public:
     QCheckBox* AnimateBox() const { return m_animate; }
     // 0 slow, 1 medium, 2 fast.
     QRadioButton* SpeedRadio(int index) const { return m_speeds[index]; }
-    // Null unless the program shows them.
-    QCheckBox* TrickWinnerBox() const { return m_trickWinner; }
-    QCheckBox* BavarianBox() const { return m_bavarian; }
+    // The game's own boxes, in the order given.
+    QCheckBox* ExtraBox(int index) const { return m_extraBoxes.at(index); }
 
 private:
     struct CField {
@@ -108,8 +115,8 @@ private:
     QLineEdit* m_time = nullptr;
     QCheckBox* m_animate = nullptr;
     QRadioButton* m_speeds[3] = {};
-    QCheckBox* m_trickWinner = nullptr;
-    QCheckBox* m_bavarian = nullptr;
+    std::vector<CFlagBox> m_extras;
+    std::vector<QCheckBox*> m_extraBoxes;
 };
 
 // Wave sounds, the background tune and its MIDI file.
@@ -122,10 +129,10 @@ public:
     using CFileChooser = std::function<QString(QWidget* owner, const QString& title, const QString& filter,
                                                const QString& folder)>;
 
-    CSoundPage(const CStringTable& strings, int languageBase, const CSettingsValues& values, CFrameState* frame,
+    CSoundPage(const CStringTable& strings, int languageBase, const CCommonSettings& values, CFrameState* frame,
                QWidget* parent = nullptr);
 
-    void Store(CSettingsValues& values) const override;
+    void Store(CCommonSettings& values) const override;
 
     // Where browsing starts when the MIDI file has no folder of its own: the
     // folder plain file names are played from.
@@ -155,14 +162,16 @@ private:
 class CMyPropertySheet : public QDialog {
     Q_OBJECT
 public:
-    // The sheet takes ownership of `rulesPage`.
+    // The sheet takes ownership of `rulesPage`. `values` are what the
+    // pages show; OK stores every page's entries into them (and the rules
+    // page's and `extras`' into their flags), so pass a copy.
     CMyPropertySheet(const CStringTable& strings, int languageBase, const CEinstellTexts& texts,
-                     const CSettingsValues& values, CSheetPage* rulesPage, CPlatform& platform, CFrameState* frame,
-                     QWidget* parent = nullptr);
+                     CCommonSettings& values, std::vector<CFlagBox> extras, CSheetPage* rulesPage,
+                     CPlatform& platform, CFrameState* frame, QWidget* parent = nullptr);
 
     void SetHelpHandler(CHelpHandler handler) { m_help = std::move(handler); }
     // The values given, or those confirmed with OK.
-    const CSettingsValues& Values() const { return m_values; }
+    const CCommonSettings& Values() const { return m_values; }
 
     CEinstellPage& SettingsPage() const { return *m_settingsPage; }
     CSheetPage& RulesPage() const { return *m_rulesPage; }
@@ -183,7 +192,7 @@ private:
     void OnTabChanged(int index);
     void OnHelp();
 
-    CSettingsValues m_values;
+    CCommonSettings& m_values;
     CEinstellPage* m_settingsPage;
     CSheetPage* m_rulesPage;
     CSoundPage* m_soundPage;

@@ -1,5 +1,7 @@
 #include "cards/CardImages.h"
-#include "platform/qt/CardArtwork.h"
+#include "quarle/QuarleDeck.h"
+#include "zim/ZimDeck.h"
+#include "cardart/CardArtwork.h"
 #include "platform/qt/ImageTable.h"
 
 #include <gtest/gtest.h>
@@ -23,18 +25,18 @@ struct ArtworkCase {
 
 void PrintTo(const ArtworkCase& c, std::ostream* out) { *out << c.name; }
 
-std::set<int> NeededImages(CCardStyle style, bool bavarian)
+std::set<int> NeededImages(const CCardStyle& style, bool bavarian)
 {
     std::set<int> ids;
     for (int number = 1; number <= 32; ++number) {
         ids.insert(FaceImage(style, number, true));
         ids.insert(FaceImage(style, number, false));
         if (bavarian)
-            ids.insert(BavarianFaceImage(number));
+            ids.insert(BavarianFaceImage(style, number));
     }
     for (int setting = 1; setting <= 4; ++setting)
         ids.insert(BackImage(style, setting));
-    ids.insert(PlaceholderImage(style));
+    ids.insert(style.placeholder);
     return ids;
 }
 
@@ -109,12 +111,12 @@ TEST_P(CardArtworkCases, HoldsEveryImageAtTheRightSize)
 }
 
 INSTANTIATE_TEST_SUITE_P(Programs, CardArtworkCases,
-                         testing::Values(ArtworkCase{"Zim", CCardStyle::Zim, false, 1.0},
-                                         ArtworkCase{"ZimHighDensity", CCardStyle::Zim, false, 2.0},
-                                         ArtworkCase{"Tavolette", CCardStyle::Tavolette, false, 1.0},
-                                         ArtworkCase{"Bavarian", CCardStyle::Tavolette, true, 1.0},
-                                         ArtworkCase{"BavarianHighDensity", CCardStyle::Tavolette, true, 2.0},
-                                         ArtworkCase{"BavarianFractional", CCardStyle::Tavolette, true, 1.5}),
+                         testing::Values(ArtworkCase{"Zim", ZIM_CARDS, false, 1.0},
+                                         ArtworkCase{"ZimHighDensity", ZIM_CARDS, false, 2.0},
+                                         ArtworkCase{"Tavolette", QUARLE_CARDS, false, 1.0},
+                                         ArtworkCase{"Bavarian", QUARLE_CARDS, true, 1.0},
+                                         ArtworkCase{"BavarianHighDensity", QUARLE_CARDS, true, 2.0},
+                                         ArtworkCase{"BavarianFractional", QUARLE_CARDS, true, 1.5}),
                          [](const testing::TestParamInfo<ArtworkCase>& param) {
                              return std::string(param.param.name);
                          });
@@ -133,7 +135,7 @@ void ExpectIndicesInSuitColours(const CImageTable& table, CCardStyle style)
 
 TEST(CardArtwork, FaceIndicesShowTheSuitColourOfTheirBlock)
 {
-    for (CCardStyle style : {CCardStyle::Zim, CCardStyle::Tavolette}) {
+    for (CCardStyle style : {ZIM_CARDS, QUARLE_CARDS}) {
         CImageTable table;
         RenderCardArtwork(table, style, false, 1.0);
         ExpectIndicesInSuitColours(table, style);
@@ -143,11 +145,11 @@ TEST(CardArtwork, FaceIndicesShowTheSuitColourOfTheirBlock)
 TEST(CardArtwork, GermanJackAndQueenDifferFromEnglishOnlyInTheirIndices)
 {
     CImageTable table;
-    RenderCardArtwork(table, CCardStyle::Tavolette, false, 2.0);
+    RenderCardArtwork(table, QUARLE_CARDS, false, 2.0);
     const int jackOfHearts = 13, queenOfClubs = 30;
     for (int number : {jackOfHearts, queenOfClubs}) {
-        const QImage german = ImageOf(table, FaceImage(CCardStyle::Tavolette, number, true));
-        const QImage english = ImageOf(table, FaceImage(CCardStyle::Tavolette, number, false));
+        const QImage german = ImageOf(table, FaceImage(QUARLE_CARDS, number, true));
+        const QImage english = ImageOf(table, FaceImage(QUARLE_CARDS, number, false));
         ASSERT_EQ(german.size(), english.size());
         EXPECT_NE(german, english) << "card " << number;
         // The picture between the corner indices is untouched.
@@ -169,12 +171,12 @@ TEST(CardArtwork, GermanJackAndQueenDifferFromEnglishOnlyInTheirIndices)
 TEST(CardArtwork, BavarianFacesFillTheWholeCardAndShowTheirIndex)
 {
     CImageTable table;
-    RenderCardArtwork(table, CCardStyle::Tavolette, true, 1.0);
+    RenderCardArtwork(table, QUARLE_CARDS, true, 1.0);
     // The index column left of the pips: a black letter over the suit symbol.
     const QRectF letter(1.5, 3, 11.5, 10);
     const QRectF symbol(1.5, 15, 11.5, 8);
     for (int number = 1; number <= 32; ++number) {
-        const QImage face = ImageOf(table, BavarianFaceImage(number));
+        const QImage face = ImageOf(table, BavarianFaceImage(QUARLE_CARDS, number));
         // The narrower art sits on a white card, not on transparency.
         EXPECT_EQ(At(face, 1.5, CARD_HEIGHT / 2.0), QColor(Qt::white)) << "card " << number;
         EXPECT_EQ(At(face, CARD_WIDTH - 2, CARD_HEIGHT / 2.0), QColor(Qt::white)) << "card " << number;
@@ -188,8 +190,8 @@ TEST(CardArtwork, BavarianFacesFillTheWholeCardAndShowTheirIndex)
 TEST(CardArtwork, PlaceholderIsDarkRedWithAWhiteRing)
 {
     CImageTable table;
-    RenderCardArtwork(table, CCardStyle::Zim, false, 1.0);
-    const QImage placeholder = ImageOf(table, ZIM_PLACEHOLDER_IMAGE);
+    RenderCardArtwork(table, ZIM_CARDS, false, 1.0);
+    const QImage placeholder = ImageOf(table, ZIM_CARDS.placeholder);
     const QColor centre = At(placeholder, CARD_WIDTH / 2.0, CARD_HEIGHT / 2.0);
     EXPECT_GT(centre.red(), 80);
     EXPECT_LT(centre.red(), 170);
@@ -205,11 +207,11 @@ TEST(CardArtwork, PlaceholderIsDarkRedWithAWhiteRing)
 TEST(CardArtwork, BacksAreDistinct)
 {
     CImageTable table;
-    RenderCardArtwork(table, CCardStyle::Tavolette, false, 1.0);
+    RenderCardArtwork(table, QUARLE_CARDS, false, 1.0);
     for (int a = 1; a <= 4; ++a) {
         for (int b = a + 1; b <= 4; ++b) {
-            EXPECT_NE(ImageOf(table, BackImage(CCardStyle::Tavolette, a)),
-                      ImageOf(table, BackImage(CCardStyle::Tavolette, b)));
+            EXPECT_NE(ImageOf(table, BackImage(QUARLE_CARDS, a)),
+                      ImageOf(table, BackImage(QUARLE_CARDS, b)));
         }
     }
 }
@@ -219,14 +221,14 @@ TEST(CardArtwork, MissingDecksGivePlainReadableCards)
     QTemporaryDir noDecks;
     ASSERT_TRUE(noDecks.isValid());
     CImageTable table;
-    RenderCardArtwork(table, CCardStyle::Tavolette, true, 1.0, noDecks.path());
+    RenderCardArtwork(table, QUARLE_CARDS, true, 1.0, noDecks.path());
 
-    EXPECT_EQ(table.Size(), NeededImages(CCardStyle::Tavolette, true).size());
-    ExpectIndicesInSuitColours(table, CCardStyle::Tavolette);
-    EXPECT_NE(ImageOf(table, FaceImage(CCardStyle::Tavolette, 13, true)),
-              ImageOf(table, FaceImage(CCardStyle::Tavolette, 13, false)));
+    EXPECT_EQ(table.Size(), NeededImages(QUARLE_CARDS, true).size());
+    ExpectIndicesInSuitColours(table, QUARLE_CARDS);
+    EXPECT_NE(ImageOf(table, FaceImage(QUARLE_CARDS, 13, true)),
+              ImageOf(table, FaceImage(QUARLE_CARDS, 13, false)));
     for (int number = 1; number <= 32; ++number)
-        EXPECT_NE(InkIn(ImageOf(table, BavarianFaceImage(number)), LETTER_AREA), Ink::None) << "card " << number;
+        EXPECT_NE(InkIn(ImageOf(table, BavarianFaceImage(QUARLE_CARDS, number)), LETTER_AREA), Ink::None) << "card " << number;
 }
 
 } // namespace

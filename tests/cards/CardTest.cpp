@@ -5,9 +5,11 @@
 
 #include "cards/Card.h"
 #include "cards/CardImages.h"
+#include "quarle/QuarleDeck.h"
+#include "zim/ZimDeck.h"
 #include "platform/View.h"
-#include "platform/testing/RecordingDrawContext.h"
-#include "platform/testing/ScriptedViewHost.h"
+#include "tests/support/RecordingDrawContext.h"
+#include "platform/headless/HeadlessViewHost.h"
 
 namespace {
 
@@ -18,7 +20,7 @@ public:
 };
 
 // Creates cards 0..count-1 as a program would.
-std::vector<std::unique_ptr<CCard>> MakeCards(CCardStyle style, int count, int back = 1)
+std::vector<std::unique_ptr<CCard>> MakeCards(const CCardStyle& style, int count, int back = 1)
 {
     std::vector<std::unique_ptr<CCard>> cards;
     for (int index = 0; index < count; ++index)
@@ -31,12 +33,12 @@ std::vector<std::unique_ptr<CCard>> MakeCards(CCardStyle style, int count, int b
 TEST(Card, NumbersComeFromCreationOrderAndAreGivenBack)
 {
     {
-        auto cards = MakeCards(CCardStyle::Zim, 33);
+        auto cards = MakeCards(ZIM_CARDS, 33);
         EXPECT_EQ(cards[32]->Number(), 32);
         EXPECT_EQ(CCard::CreatedCount(), 33);
     }
     EXPECT_EQ(CCard::CreatedCount(), 0);
-    auto again = MakeCards(CCardStyle::Zim, 2);
+    auto again = MakeCards(ZIM_CARDS, 2);
     EXPECT_EQ(again[1]->Number(), 1);
 }
 
@@ -49,12 +51,12 @@ TEST(Card, SuitsAndRanksFollowTheBlocks)
         int rank;
     };
     const Case cases[] = {
-        {CCardStyle::Zim, 9, 2, 6},        // Herz seven
-        {CCardStyle::Zim, 24, 4, 13},      // Pik ace
-        {CCardStyle::Zim, 25, 3, 6},       // Kreuz seven
-        {CCardStyle::Zim, 5, 1, 10},       // Karo jack
-        {CCardStyle::Tavolette, 24, 3, 13}, // the later programs number suits by block
-        {CCardStyle::Tavolette, 25, 4, 6},
+        {ZIM_CARDS, 9, 2, 6},        // Herz seven
+        {ZIM_CARDS, 24, 4, 13},      // Pik ace
+        {ZIM_CARDS, 25, 3, 6},       // Kreuz seven
+        {ZIM_CARDS, 5, 1, 10},       // Karo jack
+        {QUARLE_CARDS, 24, 3, 13}, // the later programs number suits by block
+        {QUARLE_CARDS, 25, 4, 6},
     };
     for (const Case& c : cases) {
         auto cards = MakeCards(c.style, 33);
@@ -65,24 +67,24 @@ TEST(Card, SuitsAndRanksFollowTheBlocks)
 
 TEST(Card, FaceAndBackImagesByLanguageAndSetting)
 {
-    EXPECT_EQ(FaceImage(CCardStyle::Zim, 13, true), 149);
-    EXPECT_EQ(FaceImage(CCardStyle::Zim, 13, false), 217);
-    EXPECT_EQ(FaceImage(CCardStyle::Zim, 30, false), 224);
-    EXPECT_EQ(FaceImage(CCardStyle::Zim, 32, false), 168);
-    EXPECT_EQ(FaceImage(CCardStyle::Zim, 0, true), 184);
-    EXPECT_EQ(FaceImage(CCardStyle::Tavolette, 13, false), 249);
-    EXPECT_EQ(FaceImage(CCardStyle::Tavolette, 1, true), 210);
-    EXPECT_EQ(BavarianFaceImage(13), 262);
+    EXPECT_EQ(FaceImage(ZIM_CARDS, 13, true), 149);
+    EXPECT_EQ(FaceImage(ZIM_CARDS, 13, false), 217);
+    EXPECT_EQ(FaceImage(ZIM_CARDS, 30, false), 224);
+    EXPECT_EQ(FaceImage(ZIM_CARDS, 32, false), 168);
+    EXPECT_EQ(FaceImage(ZIM_CARDS, 0, true), 184);
+    EXPECT_EQ(FaceImage(QUARLE_CARDS, 13, false), 249);
+    EXPECT_EQ(FaceImage(QUARLE_CARDS, 1, true), 210);
+    EXPECT_EQ(BavarianFaceImage(QUARLE_CARDS, 13), 262);
     for (int back : {0, 1, 5})
-        EXPECT_EQ(BackImage(CCardStyle::Zim, back), 130) << back;
-    EXPECT_EQ(BackImage(CCardStyle::Zim, 4), 198);
-    EXPECT_EQ(BackImage(CCardStyle::Tavolette, 2), 138);
-    EXPECT_EQ(BackImage(CCardStyle::Tavolette, 7), 197);
+        EXPECT_EQ(BackImage(ZIM_CARDS, back), 130) << back;
+    EXPECT_EQ(BackImage(ZIM_CARDS, 4), 198);
+    EXPECT_EQ(BackImage(QUARLE_CARDS, 2), 138);
+    EXPECT_EQ(BackImage(QUARLE_CARDS, 7), 197);
 }
 
 TEST(Card, ShowsOneImageAndANewBackOnlyWhenShownAgain)
 {
-    auto cards = MakeCards(CCardStyle::Zim, 2, 1);
+    auto cards = MakeCards(ZIM_CARDS, 2, 1);
     CCard& card = *cards[1];
     card.SetFaceImage(137);
     card.CreateSurface();
@@ -104,7 +106,7 @@ TEST(Card, ShowsOneImageAndANewBackOnlyWhenShownAgain)
 
 TEST(Card, WidthAndHitTestIncludeTheEdges)
 {
-    auto cards = MakeCards(CCardStyle::Zim, 2);
+    auto cards = MakeCards(ZIM_CARDS, 2);
     CCard& card = *cards[1];
     card.SetPosition(100, 10);
     EXPECT_EQ(card.Width(1), 71);
@@ -119,9 +121,9 @@ TEST(Card, WidthAndHitTestIncludeTheEdges)
 
 TEST(Card, MoveToInvalidatesOldAndNewPlacesAndRepaintsAtOnce)
 {
-    CScriptedViewHost host;
+    CHeadlessViewHost host;
     CTestView view(host);
-    auto cards = MakeCards(CCardStyle::Zim, 2);
+    auto cards = MakeCards(ZIM_CARDS, 2);
     CCard& card = *cards[1];
     card.SetPosition(10, 20);
     card.MoveTo(view, 50, 60);
@@ -146,9 +148,9 @@ TEST(Card, GlideRepaintsEveryStepsPlusOnePixels)
         {55, 66, 55, 66, 10, {{55, 66}}},
     };
     for (const Case& c : cases) {
-        CScriptedViewHost host;
+        CHeadlessViewHost host;
         CTestView view(host);
-        auto cards = MakeCards(CCardStyle::Zim, 2);
+        auto cards = MakeCards(ZIM_CARDS, 2);
         CCard& card = *cards[1];
         card.SetPosition(c.fromX, c.fromY);
         std::vector<std::pair<int, int>> seen;
@@ -160,9 +162,9 @@ TEST(Card, GlideRepaintsEveryStepsPlusOnePixels)
 
 TEST(Card, ReturnHomeGlidesOrJumps)
 {
-    CScriptedViewHost host;
+    CHeadlessViewHost host;
     CTestView view(host);
-    auto cards = MakeCards(CCardStyle::Zim, 2);
+    auto cards = MakeCards(ZIM_CARDS, 2);
     CCard& card = *cards[1];
     card.SetPosition(100, 10);
     card.MoveTo(view, 400, 10);

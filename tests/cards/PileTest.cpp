@@ -4,8 +4,8 @@
 
 #include "cards/CardPile.h"
 #include "platform/View.h"
-#include "platform/testing/ScriptedPlatform.h"
-#include "platform/testing/ScriptedViewHost.h"
+#include "platform/headless/HeadlessPlatform.h"
+#include "platform/headless/HeadlessViewHost.h"
 
 namespace {
 class CTestView : public CView {
@@ -17,7 +17,7 @@ public:
 
 TEST(CardPile, TopIsTheLastPushedCard)
 {
-    CScriptedPlatform platform;
+    CHeadlessPlatform platform;
     CCardPile pile(platform, 130);
     EXPECT_EQ(pile.Top(), -1);
     pile.Push(7);
@@ -28,7 +28,7 @@ TEST(CardPile, TopIsTheLastPushedCard)
 
 TEST(CardPile, RemoveTakesOnlyWhatIsThere)
 {
-    CScriptedPlatform platform;
+    CHeadlessPlatform platform;
     CCardPile pile(platform, 130);
     pile.Push(7);
     pile.Push(3);
@@ -40,7 +40,7 @@ TEST(CardPile, RemoveTakesOnlyWhatIsThere)
 
 TEST(CardPile, DrawRandomEmptiesThePileOneCardAtATime)
 {
-    CScriptedPlatform platform;
+    CHeadlessPlatform platform;
     CCardPile pile(platform, 130);
     EXPECT_EQ(pile.DrawRandom(), -1);
     EXPECT_EQ(pile.cardCount, 0);
@@ -60,7 +60,7 @@ TEST(CardPile, DrawRandomEmptiesThePileOneCardAtATime)
 TEST(CardPile, TheSameSecondGivesTheSameDrawAndAnotherSecondMostlyNot)
 {
     auto firstDraw = [](std::time_t seconds) {
-        CScriptedPlatform platform(seconds);
+        CHeadlessPlatform platform(seconds);
         CCardPile pile(platform, 130);
         for (int card = 1; card <= 32; ++card)
             pile.Push(card);
@@ -75,7 +75,7 @@ TEST(CardPile, TheSameSecondGivesTheSameDrawAndAnotherSecondMostlyNot)
 
 TEST(CardPile, HitTestIncludesTheEdges)
 {
-    CScriptedPlatform platform;
+    CHeadlessPlatform platform;
     CCardPile pile(platform, 130);
     pile.x = 200;
     pile.y = 100;
@@ -87,8 +87,8 @@ TEST(CardPile, HitTestIncludesTheEdges)
 
 TEST(CardPile, InvalidateErasesItsRectangleAndRepaints)
 {
-    CScriptedPlatform platform;
-    CScriptedViewHost host;
+    CHeadlessPlatform platform;
+    CHeadlessViewHost host;
     CTestView view(host);
     CCardPile pile(platform, 130);
     pile.x = 5;

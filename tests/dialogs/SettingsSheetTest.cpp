@@ -14,7 +14,7 @@
 #include <QTabBar>
 #include <QTest>
 
-#include "platform/testing/ScriptedPlatform.h"
+#include "platform/headless/HeadlessPlatform.h"
 #include "shell/FrameState.h"
 #include "shell/ui/SettingsSheet.h"
 #include "tests/dialogs/DialogTestSupport.h"
@@ -75,7 +75,7 @@ struct CSheet {
     }
     void ClickOk() { QTest::mouseClick(sheet->OkButton(), Qt::LeftButton); }
 
-    CScriptedPlatform platform;
+    CHeadlessPlatform platform;
     CFrameState frame;
     std::unique_ptr<CMyPropertySheet> sheet;
 };

@@ -7,8 +7,10 @@
 #include <QRadioButton>
 #include <QTest>
 
+#include "quarle/QuarleDeck.h"
+#include "zim/ZimDeck.h"
 #include "cards/CardImages.h"
-#include "platform/qt/CardArtwork.h"
+#include "cardart/CardArtwork.h"
 #include "platform/qt/ImageTable.h"
 #include "shell/ui/CardBackDlg.h"
 #include "shell/ui/InfoDlg.h"
@@ -48,7 +50,7 @@ CImageTable PlainBacks(CCardStyle style)
 TEST(CardBackDlg, ShowsTheFourBacksOfTheProgramsStyle)
 {
     const QColor colours[4] = {Qt::red, Qt::blue, Qt::yellow, Qt::magenta};
-    for (CCardStyle style : {CCardStyle::Zim, CCardStyle::Tavolette}) {
+    for (const CCardStyle& style : {ZIM_CARDS, QUARLE_CARDS}) {
         CImageTable table = PlainBacks(style);
         CCardBackDlg dialog(ZimStrings(), 1000, table, style);
         dialog.show();
@@ -60,10 +62,10 @@ TEST(CardBackDlg, ShowsTheFourBacksOfTheProgramsStyle)
 TEST(CardBackDlg, TextsInBothLanguages)
 {
     CImageTable table;
-    RenderCardArtwork(table, CCardStyle::Zim, false, 1.0);
+    RenderCardArtwork(table, ZIM_CARDS, false, 1.0);
     for (int languageBase : {1000, 5000}) {
         bool german = languageBase == 1000;
-        CCardBackDlg dialog(QuarleStrings(), languageBase, table, CCardStyle::Zim);
+        CCardBackDlg dialog(QuarleStrings(), languageBase, table, ZIM_CARDS);
         EXPECT_EQ(dialog.windowTitle(), german ? Utf8("Deckblatt wählen") : Utf8("Choose cardback "));
         EXPECT_EQ(dialog.findChild<QLabel*>("heading")->text(),
                   german ? Utf8("Bitte wählen Sie eines der folgenden Deckblätter.")
@@ -78,15 +80,15 @@ TEST(CardBackDlg, TextsInBothLanguages)
 
 TEST(CardBackDlg, AChooseButtonChoosesAndClosesAnyOtherCloseGivesOne)
 {
-    CImageTable table = PlainBacks(CCardStyle::Zim);
+    CImageTable table = PlainBacks(ZIM_CARDS);
     for (int back = 1; back <= 4; ++back) {
-        CCardBackDlg dialog(ZimStrings(), 5000, table, CCardStyle::Zim);
+        CCardBackDlg dialog(ZimStrings(), 5000, table, ZIM_CARDS);
         dialog.show();
         QTest::mouseClick(dialog.ChooseButton(back), Qt::LeftButton);
         EXPECT_EQ(dialog.Choice(), back);
         EXPECT_FALSE(dialog.isVisible());
     }
-    CCardBackDlg dialog(ZimStrings(), 1000, table, CCardStyle::Zim);
+    CCardBackDlg dialog(ZimStrings(), 1000, table, ZIM_CARDS);
     dialog.show();
     QTest::keyClick(&dialog, Qt::Key_Escape);
     EXPECT_FALSE(dialog.isVisible());

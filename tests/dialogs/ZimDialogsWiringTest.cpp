@@ -12,9 +12,10 @@
 #include <QTest>
 #include <QTimer>
 
+#include "zim/ZimDeck.h"
 #include "cards/CardImages.h"
 #include "platform/qt/ImageTable.h"
-#include "platform/testing/ScriptedPlatform.h"
+#include "platform/headless/HeadlessPlatform.h"
 #include "shell/FrameState.h"
 #include "shell/ui/CardBackDlg.h"
 #include "shell/ui/PlayersDlg.h"
@@ -46,7 +47,7 @@ class ZimDialogsWiring : public ::testing::Test {
 protected:
     ZimDialogsWiring() : doc(platform), dialogs(doc, ZimStrings(), frame, images, &window) { window.show(); }
 
-    CScriptedPlatform platform;
+    CHeadlessPlatform platform;
     CTabuloDoc doc;
     CFrameState frame;
     CImageTable images;
@@ -106,7 +107,7 @@ TEST_F(ZimDialogsWiring, SettingsSheetCarriesZimsRulesAndReportsThroughThePlatfo
 TEST_F(ZimDialogsWiring, CardBackIsTheChosenOneOrOne)
 {
     for (int back = 1; back <= 4; ++back)
-        images.Insert(BackImage(CCardStyle::Zim, back), QPixmap(CARD_WIDTH, CARD_HEIGHT));
+        images.Insert(BackImage(ZIM_CARDS, back), QPixmap(CARD_WIDTH, CARD_HEIGHT));
     WhenOpen([](QDialog& dialog) { dynamic_cast<CCardBackDlg&>(dialog).ChooseButton(3)->click(); });
     EXPECT_EQ(dialogs.ChooseCardBack(1000), 3);
     WhenOpen([](QDialog& dialog) { dialog.reject(); });

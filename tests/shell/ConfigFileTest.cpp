@@ -6,7 +6,7 @@
 #include <sys/stat.h>
 
 #include "platform/StringTable.h"
-#include "platform/testing/ScriptedPlatform.h"
+#include "platform/headless/HeadlessPlatform.h"
 #include "shell/ConfigFile.h"
 #include "ShellTestSupport.h"
 
@@ -127,7 +127,7 @@ TEST_P(ConfigLayoutTest, WindowsLineEndsReadTheSame)
 TEST_P(ConfigLayoutTest, InitFileIsReplacedByTheDefaults)
 {
     WriteWhole(Path(), "Init\nKarl\n0\n0\n");
-    CScriptedPlatform platform;
+    CHeadlessPlatform platform;
     CConfigValues values = Defaults();
     EXPECT_EQ(LoadConfig(platform, CStringTable{}, Path(), Layout(), values, nullptr), CConfigStatus::Init);
     EXPECT_TRUE(values == Defaults());
@@ -243,7 +243,7 @@ const CStringTable TEXTS{{1083, "nicht gelesen"}, {1084, "nicht geschrieben"},
 TEST(LoadConfigTest, MissingFileAsksForTheLanguageAndWritesANewFile)
 {
     CTempFolder folder;
-    CScriptedPlatform platform;
+    CHeadlessPlatform platform;
     CConfigValues values = DefaultConfig(ZIM_CONFIG, 1000);
     std::vector<int> presets;
     auto chooseEnglish = [&](int preset) {
@@ -262,7 +262,7 @@ TEST(LoadConfigTest, MissingFileAsksForTheLanguageAndWritesANewFile)
 TEST(LoadConfigTest, CancelledLanguageKeepsThePreset)
 {
     CTempFolder folder;
-    CScriptedPlatform platform;
+    CHeadlessPlatform platform;
     CConfigValues values = DefaultConfig(DROMMEL_CONFIG, 1000);
     std::string path = folder.File("Drommel.ini");
     LoadConfig(platform, TEXTS, path, DROMMEL_CONFIG, values, [](int preset) { return preset; });
@@ -294,7 +294,7 @@ protected:
     }
 
     CTempFolder folder;
-    CScriptedPlatform platform;
+    CHeadlessPlatform platform;
 };
 
 TEST_P(WriteFailureTest, FailedSaveIsAnnouncedAndKeepsTheOldFile)

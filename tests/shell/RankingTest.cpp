@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "platform/StringTable.h"
-#include "platform/testing/ScriptedPlatform.h"
+#include "platform/headless/HeadlessPlatform.h"
 #include "shell/GameResults.h"
 #include "shell/Ranking.h"
 #include "shell/ScriptedStandingsView.h"
@@ -74,7 +74,7 @@ protected:
     std::string Path() const { return folder.File("zim32.rng"); }
 
     CTempFolder folder;
-    CScriptedPlatform platform;
+    CHeadlessPlatform platform;
     CScriptedStandingsView view;
     std::vector<int> slots;
 };

@@ -9,7 +9,7 @@
 
 #include "drommel/DrommelStrings.h"
 #include "quarle/QuarleStrings.h"
-#include "shell/StandingsResources.h"
+#include "shell/StandingsPictures.h"
 #include "shell/ui/PictureFrame.h"
 #include "shell/ui/QtStandingsView.h"
 #include "shell/ui/RankingDlg.h"

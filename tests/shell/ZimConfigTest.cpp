@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "platform/testing/ScriptedPlatform.h"
+#include "platform/headless/HeadlessPlatform.h"
 #include "shell/GameResults.h"
 #include "shell/ScriptedStandingsView.h"
 #include "ShellTestSupport.h"
@@ -15,13 +15,13 @@ protected:
     ZimConfigTest() { platform.settingsDirectory = folder.Path(); }
 
     CTempFolder folder;
-    CScriptedPlatform platform;
+    CHeadlessPlatform platform;
 };
 
 TEST_F(ZimConfigTest, DocumentStartsWithTheFileDefaults)
 {
     CTabuloDoc doc(platform);
-    EXPECT_TRUE(ZimConfigValues(doc) == DefaultConfig(ZIM_CONFIG, doc.LanguageBase));
+    EXPECT_TRUE(ZimConfigValues(doc) == DefaultConfig(ZIM_CONFIG, doc.settings.LanguageBase));
 }
 
 TEST_F(ZimConfigTest, FirstStartAnnouncesAsksAndWritesTheChosenLanguage)
@@ -36,7 +36,7 @@ TEST_F(ZimConfigTest, FirstStartAnnouncesAsksAndWritesTheChosenLanguage)
     EXPECT_EQ(platform.messages, std::vector<std::string>{"The configuration file could not be read. Therefore a new "
                                                           "one with standard settings will be created."});
     EXPECT_EQ(preset, LANGUAGE_ENGLISH);
-    EXPECT_EQ(doc.LanguageBase, LANGUAGE_GERMAN);
+    EXPECT_EQ(doc.settings.LanguageBase, LANGUAGE_GERMAN);
     EXPECT_NE(ReadWhole(folder.File("zim32.ini")).find("\n1000\n40\n"), std::string::npos);
 }
 
@@ -46,17 +46,17 @@ TEST_F(ZimConfigTest, SavedSettingsComeBackInTheNextRun)
     saved.Seat(1).Name = "Fritz";
     saved.Seat(2).Plays = 0;
     saved.Seat(3).Computer = 0;
-    saved.PointsToWin = 350;
-    saved.CardsPerPlayer = 6;
-    saved.RuleLayAfterDraw = 1;
-    saved.RuleEndRoundWhenOut = 1;
-    saved.MusicOn = 0;
-    saved.MidiFile = "/home/tina/Lieder/walzer.mid";
-    saved.CardBack = 3;
-    saved.BackgroundColor = CColor{10, 20, 30};
-    saved.ComputerMoveTime = 250;
-    saved.LanguageBase = LANGUAGE_ENGLISH;
-    saved.CardSpeed = 20;
+    saved.settings.PointsToWin = 350;
+    saved.settings.CardsPerPlayer = 6;
+    saved.settings.RuleLayAfterDraw = 1;
+    saved.settings.RuleEndRoundWhenOut = 1;
+    saved.settings.MusicOn = 0;
+    saved.settings.MidiFile = "/home/tina/Lieder/walzer.mid";
+    saved.settings.CardBack = 3;
+    saved.settings.BackgroundColor = CColor{10, 20, 30};
+    saved.settings.ComputerMoveTime = 250;
+    saved.settings.LanguageBase = LANGUAGE_ENGLISH;
+    saved.settings.CardSpeed = 20;
     ASSERT_TRUE(WriteConfig(saved, ZimStrings()));
 
     CTabuloDoc next(platform);
@@ -71,7 +71,7 @@ TEST_F(ZimConfigTest, SavedSettingsComeBackInTheNextRun)
 TEST_F(ZimConfigTest, FailedWriteShowsZimsOwnWording)
 {
     CTabuloDoc doc(platform);
-    doc.LanguageBase = LANGUAGE_ENGLISH;
+    doc.settings.LanguageBase = LANGUAGE_ENGLISH;
     {
         CDiskFull full;
         EXPECT_FALSE(WriteConfig(doc, ZimStrings()));

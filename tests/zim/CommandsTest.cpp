@@ -5,7 +5,7 @@
 #include <fstream>
 #include <sstream>
 
-#include "platform/testing/RecordingDrawContext.h"
+#include "tests/support/RecordingDrawContext.h"
 #include "shell/ConfigFile.h"
 #include "zim/TabuloConfig.h"
 #include "zim/ZimCommands.h"
@@ -62,13 +62,13 @@ protected:
         }
         out << "top " << doc->DiscardPile.Top() << " draw pile " << doc->DrawPile.cardCount << " turn "
             << doc->CurrentSeat << " rounds " << view->RoundsStarted << '\n'
-            << "back " << doc->CardBack << " image " << doc->Card(1).BackImageId() << " colour "
-            << doc->BackgroundColor.Value() << " language " << doc->LanguageBase << '\n'
-            << "points " << doc->PointsToWin << " cards " << doc->CardsPerPlayer << " time " << doc->ComputerMoveTime
-            << " animate " << doc->AnimateCards << " speed " << doc->CardSpeed << " rules " << doc->RuleLayAfterDraw
-            << doc->RuleEightOnEight << doc->RuleJackAlways << doc->RuleAnythingOnFirstJack
-            << doc->RuleEndRoundWhenOut << " sound " << doc->SoundOn << " music " << doc->MusicOn << ' '
-            << doc->MidiFile << '\n';
+            << "back " << doc->settings.CardBack << " image " << doc->Card(1).BackImageId() << " colour "
+            << doc->settings.BackgroundColor.Value() << " language " << doc->settings.LanguageBase << '\n'
+            << "points " << doc->settings.PointsToWin << " cards " << doc->settings.CardsPerPlayer << " time " << doc->settings.ComputerMoveTime
+            << " animate " << doc->settings.AnimateCards << " speed " << doc->settings.CardSpeed << " rules " << doc->settings.RuleLayAfterDraw
+            << doc->settings.RuleEightOnEight << doc->settings.RuleJackAlways << doc->settings.RuleAnythingOnFirstJack
+            << doc->settings.RuleEndRoundWhenOut << " sound " << doc->settings.SoundOn << " music " << doc->settings.MusicOn << ' '
+            << doc->settings.MidiFile << '\n';
         return out.str();
     }
 
@@ -142,7 +142,7 @@ TEST_F(ZimCommands, EveryRestartingCommandWaitsForTheComputer)
         QueueDialogAnswers();
         const std::size_t answersQueued = DialogAnswersLeft();
 
-        EXPECT_TRUE(view->OnCommand(c.id)) << c.command;
+        EXPECT_TRUE(RunCommand(c.id)) << c.command;
         EXPECT_EQ(platform.messages, std::vector<std::string>{BUSY}) << c.command;
         EXPECT_EQ(DialogAnswersLeft(), answersQueued) << c.command;
         EXPECT_EQ(State(), before) << c.command;
@@ -170,7 +170,7 @@ TEST_F(ZimCommands, CommandsGivenWhileTheComputerThinksAreRefusedAndItsTurnGoesO
         asked = true;
         for (int id : guarded) {
             platform.answers.push_back(CAnswer::Yes);
-            view->OnCommand(id);
+            RunCommand(id);
         }
     };
 
@@ -193,10 +193,10 @@ TEST_F(ZimCommands, CommandsWithoutARestartStillWorkWhileTheComputerMoves)
     frame.ComputerBusy = 1;
     QueueDialogAnswers();
     for (int id : {ID_SHOW_RANKING, ID_BACKGROUND_COLOR, ID_LANGUAGE, ID_INFO, ID_MANUAL})
-        EXPECT_TRUE(view->OnCommand(id)) << id;
+        EXPECT_TRUE(RunCommand(id)) << id;
     EXPECT_EQ(dialogs.rankingShown, 1);
-    EXPECT_EQ(doc->BackgroundColor, (CColor{1, 2, 3}));
-    EXPECT_EQ(doc->LanguageBase, LANGUAGE_ENGLISH);
+    EXPECT_EQ(doc->settings.BackgroundColor, (CColor{1, 2, 3}));
+    EXPECT_EQ(doc->settings.LanguageBase, LANGUAGE_ENGLISH);
     EXPECT_EQ(dialogs.infoShown, 1);
     EXPECT_EQ(dialogs.helpRequests.size(), 1u);
     EXPECT_EQ(platform.messages, std::vector<std::string>{ZimText(5121)});
@@ -222,7 +222,7 @@ TEST_F(ZimCommands, NoToTheNewGameQuestionOpensNothingAndChangesNothing)
         const std::size_t answersQueued = DialogAnswersLeft();
         platform.answers = {CAnswer::No};
 
-        view->OnCommand(c.id);
+        RunCommand(c.id);
 
         EXPECT_EQ(platform.messages, std::vector<std::string>{ZimText(c.question)}) << c.command;
         EXPECT_EQ(DialogAnswersLeft(), answersQueued) << c.command;
@@ -239,7 +239,7 @@ TEST_F(ZimCommands, NewGameClearsThePlayingSeatsScoresAndDeals)
     const long rounds = view->RoundsStarted;
     platform.answers = {CAnswer::Yes};
 
-    view->OnCommand(ID_NEW_GAME_EN);
+    RunCommand(ID_NEW_GAME_EN);
 
     EXPECT_EQ(platform.messages, std::vector<std::string>{ZimText(1115)});
     EXPECT_EQ(Scores(), (std::array<int, SEAT_COUNT>{0, 0, 0, 45}));
@@ -266,18 +266,18 @@ TEST_F(ZimCommands, ChangingTheGameDealsAgainWithoutGliding)
     for (const Case& c : cases) {
         Fresh();
         StartGame();
-        doc->AnimateCards = 1;
+        doc->settings.AnimateCards = 1;
         const long rounds = view->RoundsStarted;
         dialogs.players.push_back([](CPlayersValues&) {});
         dialogs.settings.push_back([](CSettingsValues&) {});
         dialogs.cardBacks.push_back(2);
         platform.answers = {CAnswer::Yes, CAnswer::No};
 
-        view->OnCommand(c.id);
+        RunCommand(c.id);
 
         EXPECT_EQ(view->RoundsStarted, rounds + 1) << c.command;
         EXPECT_EQ(host.glideFrames > 0, c.glides) << c.command;
-        EXPECT_EQ(doc->AnimateCards, 1) << c.command;
+        EXPECT_EQ(doc->settings.AnimateCards, 1) << c.command;
         EXPECT_TRUE(WholeTableRepainted()) << c.command;
         EXPECT_EQ(view->ForcePanels, 0) << c.command;
         for (int seat = 0; seat < SEAT_COUNT; ++seat)
@@ -295,7 +295,7 @@ TEST_F(ZimCommands, PlayersDialogOpensWithTheSeatsAsTheyAre)
     dialogs.players.push_back([&](CPlayersValues& values) { shown = values; });
     platform.answers = {CAnswer::Yes};
 
-    view->OnCommand(ID_PLAYERS);
+    RunCommand(ID_PLAYERS);
 
     EXPECT_EQ(shown.names, (std::array<std::string, 4>{"Peter", "Frank", "Tina", "Zora"}));
     EXPECT_EQ(shown.plays[1], 1);
@@ -312,7 +312,7 @@ TEST_F(ZimCommands, CancelledPlayersDialogKeepsTheSeatsAndTheRound)
     const std::string before = State();
     platform.answers = {CAnswer::Yes};
 
-    view->OnCommand(ID_PLAYERS);
+    RunCommand(ID_PLAYERS);
 
     EXPECT_EQ(platform.messages, std::vector<std::string>{ZimText(1117)});
     // The scores were cleared on the way to the dialog.
@@ -351,7 +351,7 @@ TEST_F(ZimCommands, NewPlayersAreSeatedDealtStoredAndTheRankingResetOnlyOnYes)
         });
         platform.answers = {CAnswer::Yes, c.resetRanking};
 
-        view->OnCommand(ID_PLAYERS);
+        RunCommand(ID_PLAYERS);
 
         EXPECT_EQ(platform.messages, (std::vector<std::string>{ZimText(1117), ZimText(1118)})) << c.why;
         EXPECT_EQ(dialogs.rankingResets, c.resetRanking == CAnswer::Yes ? 1 : 0) << c.why;
@@ -384,19 +384,19 @@ TEST_F(ZimCommands, NewPlayersAreSeatedDealtStoredAndTheRankingResetOnlyOnYes)
 TEST_F(ZimCommands, SettingsDialogOpensWithTheDocumentsValues)
 {
     StartGame();
-    doc->PointsToWin = 500;
-    doc->CardsPerPlayer = 4;
-    doc->ComputerMoveTime = 700;
-    doc->CardSpeed = 20;
-    doc->RuleLayAfterDraw = 1;
-    doc->RuleJackAlways = 0;
-    doc->SoundOn = 0;
-    doc->MidiFile = "tune.mid";
+    doc->settings.PointsToWin = 500;
+    doc->settings.CardsPerPlayer = 4;
+    doc->settings.ComputerMoveTime = 700;
+    doc->settings.CardSpeed = 20;
+    doc->settings.RuleLayAfterDraw = 1;
+    doc->settings.RuleJackAlways = 0;
+    doc->settings.SoundOn = 0;
+    doc->settings.MidiFile = "tune.mid";
     CSettingsValues shown;
     dialogs.settings.push_back([&](CSettingsValues& values) { shown = values; });
     platform.answers = {CAnswer::Yes};
 
-    view->OnCommand(ID_SETTINGS);
+    RunCommand(ID_SETTINGS);
 
     EXPECT_EQ(shown.PointsToWin, 500);
     EXPECT_EQ(shown.CardsPerPlayer, 4);
@@ -423,19 +423,19 @@ TEST_F(ZimCommands, SettingsAreTakenStoredAndTheNewGameUsesThem)
     });
     platform.answers = {CAnswer::Yes};
 
-    view->OnCommand(ID_SETTINGS_EN);
+    RunCommand(ID_SETTINGS_EN);
 
-    EXPECT_EQ(doc->PointsToWin, 350);
-    EXPECT_EQ(doc->CardsPerPlayer, 3);
-    EXPECT_EQ(doc->ComputerMoveTime, 900);
-    EXPECT_EQ(doc->AnimateCards, 1);
-    EXPECT_EQ(doc->CardSpeed, 10);
-    EXPECT_EQ(doc->RuleLayAfterDraw, 1);
-    EXPECT_EQ(doc->RuleEightOnEight, 0);
-    EXPECT_EQ(doc->RuleJackAlways, 0);
-    EXPECT_EQ(doc->RuleAnythingOnFirstJack, 0);
-    EXPECT_EQ(doc->RuleEndRoundWhenOut, 1);
-    EXPECT_EQ(doc->SoundOn, 0);
+    EXPECT_EQ(doc->settings.PointsToWin, 350);
+    EXPECT_EQ(doc->settings.CardsPerPlayer, 3);
+    EXPECT_EQ(doc->settings.ComputerMoveTime, 900);
+    EXPECT_EQ(doc->settings.AnimateCards, 1);
+    EXPECT_EQ(doc->settings.CardSpeed, 10);
+    EXPECT_EQ(doc->settings.RuleLayAfterDraw, 1);
+    EXPECT_EQ(doc->settings.RuleEightOnEight, 0);
+    EXPECT_EQ(doc->settings.RuleJackAlways, 0);
+    EXPECT_EQ(doc->settings.RuleAnythingOnFirstJack, 0);
+    EXPECT_EQ(doc->settings.RuleEndRoundWhenOut, 1);
+    EXPECT_EQ(doc->settings.SoundOn, 0);
     EXPECT_EQ(Hand(0).size(), 3u);
     EXPECT_EQ(host.glideFrames, 0);
     EXPECT_EQ(Scores(), (std::array<int, SEAT_COUNT>{0, 0, 0, 0}));
@@ -463,7 +463,7 @@ TEST_F(ZimCommands, CancelledSettingsChangeNothingButTheScores)
     const std::string before = State();
     platform.answers = {CAnswer::Yes};
 
-    view->OnCommand(ID_SETTINGS);
+    RunCommand(ID_SETTINGS);
 
     EXPECT_EQ(platform.messages, std::vector<std::string>{ZimText(1117)});
     EXPECT_EQ(Scores(), (std::array<int, SEAT_COUNT>{0, 0, 0, 45}));
@@ -497,8 +497,8 @@ TEST_F(ZimCommands, SettingsStartAndStopTheMusicAsItsSwitchAndFileChange)
     };
     for (const Case& c : cases) {
         Fresh();
-        doc->MidiFile = "a.mid";
-        doc->MusicOn = c.musicBefore;
+        doc->settings.MidiFile = "a.mid";
+        doc->settings.MusicOn = c.musicBefore;
         StartGame();
         platform.musicStartFails = c.unplayable;
         dialogs.settings.push_back([&](CSettingsValues& values) {
@@ -507,11 +507,11 @@ TEST_F(ZimCommands, SettingsStartAndStopTheMusicAsItsSwitchAndFileChange)
         });
         platform.answers = {CAnswer::Yes};
 
-        view->OnCommand(ID_SETTINGS);
+        RunCommand(ID_SETTINGS);
 
         EXPECT_EQ(platform.musicLog, c.log) << c.why;
-        EXPECT_EQ(doc->MusicOn, c.musicOn) << c.why;
-        EXPECT_EQ(doc->MidiFile, c.fileAfter) << c.why;
+        EXPECT_EQ(doc->settings.MusicOn, c.musicOn) << c.why;
+        EXPECT_EQ(doc->settings.MidiFile, c.fileAfter) << c.why;
         EXPECT_EQ(platform.musicPlays, c.musicOn == 1) << c.why;
         std::vector<std::string> expected{ZimText(1117)};
         if (c.unplayable)
@@ -545,9 +545,9 @@ TEST_F(ZimCommands, CardBackIsChosenStoredAndShownOnTheNewDeal)
         dialogs.cardBacks.assign(c.answer.begin(), c.answer.end());
         platform.answers = {CAnswer::Yes};
 
-        view->OnCommand(ID_CARD_BACK);
+        RunCommand(ID_CARD_BACK);
 
-        EXPECT_EQ(doc->CardBack, c.back) << c.why;
+        EXPECT_EQ(doc->settings.CardBack, c.back) << c.why;
         for (int number = 0; number < CARD_COUNT; ++number)
             EXPECT_EQ(doc->Card(number).BackImageId(), c.image) << c.why << " card " << number;
         EXPECT_EQ(doc->DrawPile.ImageId(), c.image) << c.why;
@@ -578,7 +578,7 @@ TEST_F(ZimCommands, CancelledColourDialogChangesAndWritesNothing)
     StartGame();
     const std::string before = State();
 
-    view->OnCommand(ID_BACKGROUND_COLOR);
+    RunCommand(ID_BACKGROUND_COLOR);
 
     EXPECT_EQ(State(), before);
     EXPECT_FALSE(ConfigWritten());
@@ -588,7 +588,7 @@ TEST_F(ZimCommands, CancelledColourDialogChangesAndWritesNothing)
 TEST_F(ZimCommands, ChosenColourRepaintsTheTableAtOnceWithoutANewGame)
 {
     StartGame();
-    const CColor old = doc->BackgroundColor;
+    const CColor old = doc->settings.BackgroundColor;
     const CColor chosen{40, 50, 200};
     const std::string before = State();
     CColor offered;
@@ -597,10 +597,10 @@ TEST_F(ZimCommands, ChosenColourRepaintsTheTableAtOnceWithoutANewGame)
         color = chosen;
     });
 
-    view->OnCommand(ID_BACKGROUND_COLOR);
+    RunCommand(ID_BACKGROUND_COLOR);
 
     EXPECT_EQ(offered, old);
-    EXPECT_EQ(doc->BackgroundColor, chosen);
+    EXPECT_EQ(doc->settings.BackgroundColor, chosen);
     EXPECT_TRUE(WholeTableRepainted());
     EXPECT_TRUE(platform.messages.empty());
     EXPECT_EQ(StoredConfig().values.Number(CSetting::BackgroundColor), chosen.Value());
@@ -612,7 +612,7 @@ TEST_F(ZimCommands, ChosenColourRepaintsTheTableAtOnceWithoutANewGame)
     ASSERT_FALSE(dc.texts.empty());
     EXPECT_EQ(dc.texts.front().background, chosen);
     // Apart from the colour, the game is where it was.
-    doc->BackgroundColor = old;
+    doc->settings.BackgroundColor = old;
     EXPECT_EQ(State(), before);
 }
 
@@ -626,21 +626,21 @@ TEST_F(ZimCommands, NewLanguageIsStoredAndAnnouncedInItself)
     for (const Case& c : cases) {
         Fresh();
         StartGame();
-        doc->LanguageBase = c.from;
+        doc->settings.LanguageBase = c.from;
         int offered = 0;
         dialogs.languages.push_back([&](int& languageBase) {
             offered = languageBase;
             languageBase = c.to;
         });
 
-        view->OnCommand(ID_LANGUAGE);
+        RunCommand(ID_LANGUAGE);
 
         EXPECT_EQ(offered, c.from);
-        EXPECT_EQ(doc->LanguageBase, c.to);
+        EXPECT_EQ(doc->settings.LanguageBase, c.to);
         EXPECT_EQ(platform.messages, std::vector<std::string>{ZimText(c.to + 121)});
         EXPECT_EQ(StoredConfig().values.Number(CSetting::LanguageBase), c.to);
         // The next question already comes in the new language.
-        view->OnCommand(ID_PLAYERS);
+        RunCommand(ID_PLAYERS);
         EXPECT_EQ(platform.messages.back(), ZimText(c.to + 117));
     }
 }
@@ -650,7 +650,7 @@ TEST_F(ZimCommands, CancelledLanguageDialogChangesNothing)
     StartGame();
     const std::string before = State();
 
-    view->OnCommand(ID_LANGUAGE);
+    RunCommand(ID_LANGUAGE);
 
     EXPECT_EQ(State(), before);
     EXPECT_TRUE(platform.messages.empty());
@@ -660,8 +660,8 @@ TEST_F(ZimCommands, CancelledLanguageDialogChangesNothing)
 TEST_F(ZimCommands, RankingListIsShownAndResetOnlyAfterAYes)
 {
     StartGame();
-    view->OnCommand(ID_SHOW_RANKING);
-    view->OnCommand(ID_SHOW_RANKING_EN);
+    RunCommand(ID_SHOW_RANKING);
+    RunCommand(ID_SHOW_RANKING_EN);
     EXPECT_EQ(dialogs.rankingShown, 2);
     EXPECT_TRUE(platform.messages.empty());
 
@@ -669,7 +669,7 @@ TEST_F(ZimCommands, RankingListIsShownAndResetOnlyAfterAYes)
         ClearRecords();
         dialogs.rankingResets = 0;
         platform.answers = {answer};
-        view->OnCommand(ID_RESET_RANKING);
+        RunCommand(ID_RESET_RANKING);
         EXPECT_EQ(platform.messages, std::vector<std::string>{ZimText(1120)});
         EXPECT_EQ(dialogs.rankingResets, answer == CAnswer::Yes ? 1 : 0);
     }
@@ -697,9 +697,9 @@ TEST_F(ZimCommands, ManualOpensInTheCurrentLanguageAndF1AtTheOpenPagesKeyword)
     StartGame();
     for (const Case& c : cases) {
         dialogs.helpRequests.clear();
-        doc->LanguageBase = c.languageBase;
+        doc->settings.LanguageBase = c.languageBase;
         frame.HelpTopic = c.topic;
-        EXPECT_TRUE(view->OnCommand(c.id)) << c.why;
+        EXPECT_TRUE(RunCommand(c.id)) << c.why;
         EXPECT_EQ(dialogs.helpRequests, std::vector<std::string>{c.request}) << c.why;
     }
 }
@@ -707,9 +707,9 @@ TEST_F(ZimCommands, ManualOpensInTheCurrentLanguageAndF1AtTheOpenPagesKeyword)
 TEST_F(ZimCommands, InfoOpensAndCommandsOfOtherWindowsAreLeftToThem)
 {
     StartGame();
-    EXPECT_TRUE(view->OnCommand(ID_INFO));
+    EXPECT_TRUE(RunCommand(ID_INFO));
     EXPECT_EQ(dialogs.infoShown, 1);
     for (int id : {ID_APP_EXIT, ID_VIEW_TOOLBAR, ID_VIEW_STATUS_BAR})
-        EXPECT_FALSE(view->OnCommand(id)) << id;
+        EXPECT_FALSE(RunCommand(id)) << id;
     EXPECT_TRUE(platform.messages.empty());
 }

@@ -87,9 +87,9 @@ TEST_F(ZimComputer, ChooseCardPrefersTheDearestFittingCardAndKeepsJacksForLast)
         doc->PendingDraws = c.pending;
         doc->EightServed = c.eightServed;
         doc->FirstJackFree = c.firstJackFree;
-        doc->RuleEightOnEight = c.eightOnEight;
-        doc->RuleJackAlways = c.jackAlways;
-        doc->RuleAnythingOnFirstJack = c.anythingOnFirstJack;
+        doc->settings.RuleEightOnEight = c.eightOnEight;
+        doc->settings.RuleJackAlways = c.jackAlways;
+        doc->settings.RuleAnythingOnFirstJack = c.anythingOnFirstJack;
         int expected = c.choice == "draw" ? CHOICE_DRAW : c.choice == "pass" ? CHOICE_PASS_EIGHT : CardNamed(c.choice);
         EXPECT_EQ(ChooseCard(*doc), expected) << c.why;
     }
@@ -169,11 +169,11 @@ TEST_F(ZimComputer, AnnouncesItsSevenAndItsWish)
     EXPECT_EQ(Status(), "Zu ziehen:  2");
 
     for (bool german : {true, false}) {
-        doc->LanguageBase = german ? LANGUAGE_GERMAN : LANGUAGE_ENGLISH;
+        doc->settings.LanguageBase = german ? LANGUAGE_GERMAN : LANGUAGE_ENGLISH;
         ComputerHolds({"HB", "KK", "KA", "X7"}, "H9");
         view->ComputerTurn();
         EXPECT_EQ(doc->WishedSuit, 1);
-        EXPECT_EQ(dialogs.suitDialogs, 0);
+        EXPECT_EQ(suitDialogs, 0);
         EXPECT_EQ(Status(), german ? "Zu legen: Karo" : "To lay: Diamonds");
         EXPECT_EQ(Timeline(), (std::vector<std::string>{"karte.wav", german ? "karo.wav" : "diamonds.wav"}));
     }
@@ -209,7 +209,7 @@ TEST_F(ZimComputer, DrawsItsSevensThreeHundredMillisecondsApartThenPasses)
 TEST_F(ZimComputer, DrawsOnceAndLaysTheCardOnlyWhenTheRulesAllowIt)
 {
     for (int layAfterDraw : {0, 1}) {
-        doc->RuleLayAfterDraw = layAfterDraw;
+        doc->settings.RuleLayAfterDraw = layAfterDraw;
         ComputerHolds({"PK", "K8"}, "H9");
         KeepOnDrawPile({"HA"});
         view->ComputerTurn();

@@ -2,7 +2,7 @@
 
 #include <set>
 
-#include "platform/testing/RecordingDrawContext.h"
+#include "tests/support/RecordingDrawContext.h"
 
 namespace {
 
@@ -35,13 +35,13 @@ void ExpectEveryCardPlacedOnce(const CTabuloDoc& doc)
 
 TEST_F(ZimTable, NewDocumentStartsFromTheDefaults)
 {
-    EXPECT_EQ(doc->PointsToWin, 200);
-    EXPECT_EQ(doc->CardsPerPlayer, 5);
-    EXPECT_EQ(doc->ComputerMoveTime, 400);
-    EXPECT_EQ(doc->CardSpeed, 40);
-    EXPECT_EQ(doc->RuleEightOnEight, 1);
-    EXPECT_EQ(doc->RuleLayAfterDraw, 0);
-    EXPECT_EQ(doc->BackgroundColor, (CColor{0, 128, 0}));
+    EXPECT_EQ(doc->settings.PointsToWin, 200);
+    EXPECT_EQ(doc->settings.CardsPerPlayer, 5);
+    EXPECT_EQ(doc->settings.ComputerMoveTime, 400);
+    EXPECT_EQ(doc->settings.CardSpeed, 40);
+    EXPECT_EQ(doc->settings.RuleEightOnEight, 1);
+    EXPECT_EQ(doc->settings.RuleLayAfterDraw, 0);
+    EXPECT_EQ(doc->settings.BackgroundColor, (CColor{0, 128, 0}));
     EXPECT_EQ(doc->Seat(2).Name, "Tina");
     EXPECT_EQ(doc->Seat(0).Computer, 0);
     EXPECT_EQ(doc->Seat(3).Computer, 1);
@@ -82,8 +82,8 @@ TEST_F(ZimTable, DealGivesEveryPlayingSeatItsCardsAndTurnsOneUp)
         Rebuild();
         for (int seat = 1; seat < SEAT_COUNT; ++seat)
             SetPlaying(seat, std::count(c.playing.begin(), c.playing.end(), seat) != 0);
-        doc->CardsPerPlayer = c.cardsPerPlayer;
-        doc->RuleEightOnEight = 1; // no automatic skip muddling the seat
+        doc->settings.CardsPerPlayer = c.cardsPerPlayer;
+        doc->settings.RuleEightOnEight = 1; // no automatic skip muddling the seat
         Start();
         for (int seat = 0; seat < SEAT_COUNT; ++seat) {
             bool plays = std::count(c.playing.begin(), c.playing.end(), seat) != 0;
@@ -122,7 +122,7 @@ TEST_F(ZimTable, HandsLieSortedAndCoveredButTheLastCard)
 
 TEST_F(ZimTable, DealingGlidesWhenAnimated)
 {
-    doc->AnimateCards = 1;
+    doc->settings.AnimateCards = 1;
     Start();
     EXPECT_GT(host.glideFrames, 20 * 5);
 }
@@ -146,7 +146,7 @@ TEST_F(ZimTable, NextSeatSkipsOnceForAnEightWhenEightOnEightIsOff)
 {
     Start();
     Arrange({{"H9"}, {"K9"}, {"P9"}, {"X9"}}, "H8");
-    doc->RuleEightOnEight = 0;
+    doc->settings.RuleEightOnEight = 0;
     doc->NextSeat(*view);
     EXPECT_EQ(doc->CurrentSeat, 2);
     EXPECT_EQ(doc->EightServed, 1);
@@ -209,8 +209,8 @@ TEST_F(ZimTable, FirstCardEffects)
             if (number != CardNamed(c.first))
                 doc->DrawPile.Remove(number);
         }
-        doc->RuleEightOnEight = c.eightOnEight;
-        doc->RuleAnythingOnFirstJack = c.anythingOnJack;
+        doc->settings.RuleEightOnEight = c.eightOnEight;
+        doc->settings.RuleAnythingOnFirstJack = c.anythingOnJack;
         for (int seat = 1; seat < SEAT_COUNT; ++seat)
             doc->Seat(seat).Computer = 0; // nobody moves on its own here
         view->TurnUpCard(-1);

@@ -65,7 +65,7 @@ TEST_F(ZimScoring, GoingOutScoresTheOtherHandsPlusABonusForTheSeatsStillIn)
             SetPlaying(seat, plays, seat == c.computerSeat);
         }
         Start();
-        doc->RuleEndRoundWhenOut = c.endRoundWhenOut;
+        doc->settings.RuleEndRoundWhenOut = c.endRoundWhenOut;
         Arrange(c.hands, "HZ");
         for (int seat : c.alreadyOut)
             doc->Seat(seat).InRound = 0;
@@ -101,7 +101,7 @@ TEST_F(ZimScoring, FourSeatsGoOutOneAfterAnotherUntilTheLoserIsNamed)
     LeftClick(At("HD"), DiscardSpot());
     LeftClick(At("HA"), DiscardSpot());
     ASSERT_EQ(doc->CurrentSeat, 1);
-    dialogs.suits = {3};
+    suits = {3};
     GoOut("PB"); // any jack fits; wishes Kreuz
     EXPECT_EQ(doc->Seat(1).Score, 11 + 0 + 20);
     ASSERT_EQ(doc->CurrentSeat, 2);
@@ -131,7 +131,7 @@ TEST_F(ZimScoring, LoserMessageIsWordForWordInBothLanguages)
     for (const Case& c : cases) {
         SetPlaying(1, false);
         SetPlaying(3, false);
-        doc->LanguageBase = c.languageBase;
+        doc->settings.LanguageBase = c.languageBase;
         int winner = 2 - c.loser;
         std::vector<std::vector<std::string>> hands(3);
         hands[winner] = {"H9"};
@@ -145,7 +145,7 @@ TEST_F(ZimScoring, LoserMessageIsWordForWordInBothLanguages)
 
 TEST_F(ZimScoring, AGameEndsAtPointsToWinOnlyWhenTheRoundEnds)
 {
-    doc->PointsToWin = 100;
+    doc->settings.PointsToWin = 100;
     SetPlaying(2, false);
     doc->Seat(2).Score = 77; // not playing: left alone
     Arrange({{"KB", "KA"}, {"H9"}, {}, {"XB", "XA", "HK"}}, "HZ");
@@ -181,7 +181,7 @@ TEST_F(ZimScoring, AGameEndsAtPointsToWinOnlyWhenTheRoundEnds)
 
 TEST_F(ZimScoring, ARoundEndedForWantOfCardsStillEndsTheGame)
 {
-    doc->PointsToWin = 100;
+    doc->settings.PointsToWin = 100;
     SetPlaying(3, false);
     Arrange({{"P9", "KZ"}, {"X9", "XZ"}}, "HD");
     GiveDrawPileTo(1);

@@ -33,12 +33,12 @@ std::string Describe(const PlaySetup& setup)
 void Configure(CTabuloView& view, const PlaySetup& setup)
 {
     CTabuloDoc& doc = view.Document();
-    doc.RuleLayAfterDraw = setup.rules & 1;
-    doc.RuleEightOnEight = (setup.rules >> 1) & 1;
-    doc.RuleJackAlways = (setup.rules >> 2) & 1;
-    doc.RuleAnythingOnFirstJack = (setup.rules >> 3) & 1;
-    doc.RuleEndRoundWhenOut = (setup.rules >> 4) & 1;
-    doc.CardsPerPlayer = setup.cards;
+    doc.settings.RuleLayAfterDraw = setup.rules & 1;
+    doc.settings.RuleEightOnEight = (setup.rules >> 1) & 1;
+    doc.settings.RuleJackAlways = (setup.rules >> 2) & 1;
+    doc.settings.RuleAnythingOnFirstJack = (setup.rules >> 3) & 1;
+    doc.settings.RuleEndRoundWhenOut = (setup.rules >> 4) & 1;
+    doc.settings.CardsPerPlayer = setup.cards;
     // Which seats sit out changes with the rules, so that gaps at every place
     // are played.
     int out = SEAT_COUNT - setup.seats;

@@ -111,10 +111,10 @@ TEST_F(ZimTurn, CanLayFollowsTheRulesInForce)
         doc->DrawnThisClick = c.drawnThisClick;
         doc->EightServed = c.eightServed;
         doc->FirstJackFree = c.firstJackFree;
-        doc->RuleLayAfterDraw = c.layAfterDraw;
-        doc->RuleEightOnEight = c.eightOnEight;
-        doc->RuleJackAlways = c.jackAlways;
-        doc->RuleAnythingOnFirstJack = c.anythingOnFirstJack;
+        doc->settings.RuleLayAfterDraw = c.layAfterDraw;
+        doc->settings.RuleEightOnEight = c.eightOnEight;
+        doc->settings.RuleJackAlways = c.jackAlways;
+        doc->settings.RuleAnythingOnFirstJack = c.anythingOnFirstJack;
         // The card is on its way to the discard pile.
         int card = CardNamed(c.card);
         int slot = card < CardNamed("KZ") ? 0 : 1;
@@ -135,9 +135,9 @@ TEST_F(ZimTurn, CanLayFollowsTheRulesInForce)
 
 TEST_F(ZimTurn, RefusalsSpeakEnglishWithEnglishTexts)
 {
-    doc->LanguageBase = LANGUAGE_ENGLISH;
+    doc->settings.LanguageBase = LANGUAGE_ENGLISH;
     Arrange({{"H9", "KZ"}}, "H7");
-    doc->RuleLayAfterDraw = 1;
+    doc->settings.RuleLayAfterDraw = 1;
     doc->PendingDraws = 1;
     doc->Seat(0).HasDrawn = 1;
     view->DraggedCard = CardNamed("H9");
@@ -207,7 +207,7 @@ TEST_F(ZimTurn, SevensAddUpAndAreDrawnOneCardPerClick)
 
 TEST_F(ZimTurn, WithLayAfterDrawTheSeatDrawsItsSevensThenMayLay)
 {
-    doc->RuleLayAfterDraw = 1;
+    doc->settings.RuleLayAfterDraw = 1;
     Arrange({{"H9", "KZ"}, {"X9"}}, "H7");
     KeepOnDrawPile({"X7", "X8"});
     doc->PendingDraws = 2;
@@ -241,7 +241,7 @@ TEST_F(ZimTurn, DrawingEndsTheTurnUnlessCardsMayBeLaidAfterIt)
         {1, false, {}, 0, 3},
     };
     for (const Case& c : cases) {
-        doc->RuleLayAfterDraw = c.layAfterDraw;
+        doc->settings.RuleLayAfterDraw = c.layAfterDraw;
         Arrange({{"P9", "KZ"}, {"KA"}}, "H9");
         KeepOnDrawPile({"X9"});
         LeftClick(DrawPileSpot(), c.dropOnDiscard ? DiscardSpot() : TableSpot());
@@ -297,7 +297,7 @@ TEST_F(ZimTurn, AnEightIsAnsweredWithAnEightOrByPassing)
 
 TEST_F(ZimTurn, WithoutEightOnEightTheNextSeatMissesItsTurn)
 {
-    doc->RuleEightOnEight = 0;
+    doc->settings.RuleEightOnEight = 0;
     Arrange({{"H8", "KZ"}, {"H9"}, {"HK"}, {"X9"}}, "HD");
     EXPECT_EQ(Lay("H8"), 1);
     EXPECT_EQ(doc->CurrentSeat, 2);
@@ -325,12 +325,12 @@ TEST_F(ZimTurn, AJackWishesASuitAnnouncedInTheLanguageOfTheTexts)
     };
     for (const Case& c : cases) {
         for (bool german : {true, false}) {
-            doc->LanguageBase = german ? LANGUAGE_GERMAN : LANGUAGE_ENGLISH;
+            doc->settings.LanguageBase = german ? LANGUAGE_GERMAN : LANGUAGE_ENGLISH;
             Arrange({{"HB", "KZ"}, {"P9", "XZ"}}, "H9");
-            dialogs.suits = {c.answer};
-            int shown = dialogs.suitDialogs;
+            suits = {c.answer};
+            int shown = suitDialogs;
             EXPECT_EQ(Lay("HB"), 1);
-            EXPECT_EQ(dialogs.suitDialogs, shown + 1);
+            EXPECT_EQ(suitDialogs, shown + 1);
             EXPECT_EQ(doc->WishedSuit, c.wish);
             EXPECT_EQ(Status(), german ? c.german : c.english);
             EXPECT_EQ(Timeline(), (std::vector<std::string>{"karte.wav", "hmm.wav",
@@ -338,9 +338,9 @@ TEST_F(ZimTurn, AJackWishesASuitAnnouncedInTheLanguageOfTheTexts)
         }
     }
     // The wish lasts until the next card is laid.
-    doc->LanguageBase = LANGUAGE_GERMAN;
+    doc->settings.LanguageBase = LANGUAGE_GERMAN;
     Arrange({{"HB", "KZ"}, {"P9", "XZ"}}, "H9");
-    dialogs.suits = {4};
+    suits = {4};
     Lay("HB");
     EXPECT_EQ(Lay("P9"), 1);
     EXPECT_EQ(doc->WishedSuit, 0);

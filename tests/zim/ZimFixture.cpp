@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <stdexcept>
 
+#include "zim/ZimProgram.h"
 #include "zim/ZimStrings.h"
 
 int CardNamed(const std::string& name)
@@ -68,12 +69,23 @@ ZimTable::~ZimTable()
 void ZimTable::Rebuild()
 {
     // The old card set must be gone before a new one numbers itself.
+    commands.reset();
     view.reset();
     doc.reset();
     doc = std::make_unique<CTabuloDoc>(platform);
-    doc->AnimateCards = 0;
+    doc->settings.AnimateCards = 0;
     doc->CreateCards();
-    view = std::make_unique<CTabuloView>(host, *doc, ZimStrings(), frame, dialogs);
+    auto chooseSuit = [this](int) {
+        ++suitDialogs;
+        if (suits.empty())
+            return 1;
+        int suit = suits.front();
+        suits.pop_front();
+        return suit;
+    };
+    view = std::make_unique<CTabuloView>(host, *doc, ZimStrings(), frame, dialogs, chooseSuit);
+    commands = std::make_unique<CGameCommands>(*doc, *view, dialogs, frame, ZimStrings(), ZimCommandIds(),
+                                               ZimCommandTexts());
 }
 
 void ZimTable::Start()
@@ -231,4 +243,10 @@ void ZimTable::ClearRecords()
     platform.sounds.clear();
     platform.waits.clear();
     host.invalidations.clear();
+}
+
+void ZimTable::RunCommand(int id)
+{
+    if (!view->OnCommand(id))
+        commands->OnCommand(id);
 }

@@ -3,15 +3,17 @@
 #include <gtest/gtest.h>
 
 #include <cstddef>
+#include <deque>
 #include <memory>
 #include <string>
 #include <utility>
 #include <vector>
 
-#include "platform/testing/ScriptedPlatform.h"
-#include "platform/testing/ScriptedViewHost.h"
+#include "platform/headless/HeadlessPlatform.h"
+#include "platform/headless/HeadlessViewHost.h"
 #include "shell/FrameState.h"
-#include "zim/ScriptedZimDialogs.h"
+#include "shell/GameCommands.h"
+#include "shell/ScriptedGameDialogs.h"
 #include "zim/TabuloDoc.h"
 #include "zim/TabuloView.h"
 
@@ -54,6 +56,8 @@ protected:
     // A press with the left button at `from` and its release at `to`.
     void LeftClick(Spot from, Spot to);
     void RightClick(Spot spot);
+    // A menu or toolbar command, as the main window routes it.
+    void RunCommand(int id);
 
     std::vector<int> Hand(int seat) const;
     std::string Messages() const;
@@ -65,12 +69,16 @@ protected:
 
     // The test's own settings folder, ending in '/'.
     std::string settingsFolder;
-    CScriptedPlatform platform;
-    CScriptedViewHost host;
+    CHeadlessPlatform platform;
+    CHeadlessViewHost host;
     CFrameState frame;
-    CScriptedZimDialogs dialogs;
+    CScriptedGameDialogs dialogs;
+    // The suits the person wishes after a jack, in order; Karo when none is left.
+    std::deque<int> suits;
+    int suitDialogs = 0;
     std::unique_ptr<CTabuloDoc> doc;
     std::unique_ptr<CTabuloView> view;
+    std::unique_ptr<CGameCommands> commands;
 
 private:
     // For each box: how many sounds had played before it, and its text.

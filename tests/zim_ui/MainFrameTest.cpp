@@ -181,12 +181,12 @@ protected:
     {
         window.reset();
         doc = std::make_unique<CTabuloDoc>(platform);
-        doc->AnimateCards = 0;
-        doc->ComputerMoveTime = 1;
-        doc->SoundOn = 0;
-        doc->MusicOn = 0;
+        doc->settings.AnimateCards = 0;
+        doc->settings.ComputerMoveTime = 1;
+        doc->settings.SoundOn = 0;
+        doc->settings.MusicOn = 0;
         doc->DataDirectory = TAVOLETTE_TEST_DATA;
-        doc->LanguageBase = languageBase;
+        doc->settings.LanguageBase = languageBase;
         doc->CreateCards();
         window = std::make_unique<CZimWindow>(platform, *doc);
         window->Start();
@@ -403,7 +403,7 @@ TEST_F(ZimMainFrame, ViewItemsToggleBarsAndKeepTheirChecks)
 TEST_F(ZimMainFrame, ViewItemsWorkBeforeTheWindowIsShown)
 {
     doc = std::make_unique<CTabuloDoc>(platform);
-    doc->LanguageBase = GERMAN;
+    doc->settings.LanguageBase = GERMAN;
     window = std::make_unique<CZimWindow>(platform, *doc);
     window->SetupToolbarAndMenu();
     window->Action(59392)->trigger();
@@ -521,7 +521,7 @@ TEST_F(ZimMainFrame, LanguageAtStartFollowsTheLocale)
             unsetenv("LANG");
         window.reset();
         doc = std::make_unique<CTabuloDoc>(platform);
-        EXPECT_EQ(doc->LanguageBase, c.languageBase);
+        EXPECT_EQ(doc->settings.LanguageBase, c.languageBase);
         window = std::make_unique<CZimWindow>(platform, *doc);
         window->SetupToolbarAndMenu();
         EXPECT_EQ(window->menuBar()->actions().value(0)->text().toStdString(), c.firstPopup);

@@ -70,11 +70,11 @@ protected:
     ZimWholeGame() : platform(QStringLiteral("Zim Zim"), std::make_unique<CSdlSoundSystem>(TAVOLETTE_TEST_DATA))
     {
         doc = std::make_unique<CTabuloDoc>(platform);
-        doc->AnimateCards = 0;
-        doc->ComputerMoveTime = 1;
-        doc->PointsToWin = 100;
-        doc->SoundOn = 0;
-        doc->MusicOn = 0;
+        doc->settings.AnimateCards = 0;
+        doc->settings.ComputerMoveTime = 1;
+        doc->settings.PointsToWin = 100;
+        doc->settings.SoundOn = 0;
+        doc->settings.MusicOn = 0;
         doc->DataDirectory = TAVOLETTE_TEST_DATA;
         doc->CreateCards();
         window = std::make_unique<CZimWindow>(platform, *doc);
@@ -141,7 +141,7 @@ TEST_F(ZimWholeGame, APersonPlaysAGameWithTheMouseToTheResults)
     ASSERT_FALSE(answerer.messages.empty());
     EXPECT_EQ(answerer.messages.back(), "Bitte ziehen Sie erst eine Karte.");
     ClickDrawPile();
-    EXPECT_EQ(doc->Seat(0).hand.GetCount(), doc->CardsPerPlayer + 1);
+    EXPECT_EQ(doc->Seat(0).hand.GetCount(), doc->settings.CardsPerPlayer + 1);
     int drags = 0, rightClicks = 0, draws = 0, passes = 0;
     int moves = 0;
     std::size_t messagesBefore = 0;
@@ -191,5 +191,5 @@ TEST_F(ZimWholeGame, APersonPlaysAGameWithTheMouseToTheResults)
     QTest::qWait(50);
     EXPECT_EQ(answerer.seen.count("CRankingDlg"), 1u);
     for (int seat = 0; seat < SEAT_COUNT; ++seat)
-        EXPECT_LT(doc->Seat(seat).Score, doc->PointsToWin);
+        EXPECT_LT(doc->Seat(seat).Score, doc->settings.PointsToWin);
 }

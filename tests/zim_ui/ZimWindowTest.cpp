@@ -34,8 +34,8 @@ protected:
         : platform(QStringLiteral("Zim Zim"), std::make_unique<CSdlSoundSystem>(TAVOLETTE_TEST_DATA))
     {
         doc = std::make_unique<CTabuloDoc>(platform);
-        doc->CardSpeed = 40;
-        doc->ComputerMoveTime = 200;
+        doc->settings.CardSpeed = 40;
+        doc->settings.ComputerMoveTime = 200;
         doc->CreateCards();
         window = std::make_unique<CZimWindow>(platform, *doc);
     }

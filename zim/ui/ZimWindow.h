@@ -7,8 +7,9 @@
 #include "shell/FrameState.h"
 #include "shell/ui/MainFrame.h"
 
+class CGameCommands;
+class CQtGameDialogs;
 class CQtPlatform;
-class CQtZimDialogs;
 class CTabuloDoc;
 class CTabuloView;
 class CViewWidget;
@@ -28,7 +29,8 @@ public:
     CViewWidget& Table() { return *m_table; }
     CFrameState& Frame() { return m_frame; }
     CImageTable& Images() { return m_images; }
-    CQtZimDialogs& Dialogs() { return *m_dialogs; }
+    CQtGameDialogs& Dialogs() { return *m_dialogs; }
+    CGameCommands& Commands() { return *m_commands; }
 
 private:
     CQtPlatform& m_platform;
@@ -36,6 +38,7 @@ private:
     CFrameState m_frame;
     CImageTable m_images;
     CViewWidget* m_table;
-    std::unique_ptr<CQtZimDialogs> m_dialogs;
+    std::unique_ptr<CQtGameDialogs> m_dialogs;
     std::unique_ptr<CTabuloView> m_view;
+    std::unique_ptr<CGameCommands> m_commands;
 };

@@ -1,0 +1,35 @@
+#pragma once
+
+#include <utility>
+#include <vector>
+
+// The commands every program has, whatever their ids in its menus.
+enum class CShellCommand {
+    NewGame,
+    Players,
+    Settings,
+    ShowRanking,
+    ResetRanking,
+    CardBack,
+    BackgroundColor,
+    Info,
+    Language,
+    Manual,
+    Help,
+};
+
+// A program's menu and toolbar ids of the shared commands; a command may
+// have several (the German and the English menu's).
+using CCommandIds = std::vector<std::pair<int, CShellCommand>>;
+
+// The texts the shared commands show, by their German numbers in the
+// program's string table.
+struct CCommandTexts {
+    int busy;                // a command that restarts the game while the computer moves
+    int newGameQuestion;     // "New game?"
+    int restartQuestion;     // a command that restarts the game
+    int resetRankingQuestion;
+    int newPlayersResetRanking; // after new players: reset the ranking list too?
+    int musicUnplayable;
+    int languageChanged;
+};

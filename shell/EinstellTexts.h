@@ -1,0 +1,9 @@
+#pragma once
+
+// Where the settings page of a program takes its texts (offsets from the
+// language base).
+struct CEinstellTexts {
+    int tabTitle;
+    int speedLabel;
+    int firstSpeed; // slow, medium, fast follow one another
+};

@@ -1,0 +1,210 @@
+#include "shell/GameCommands.h"
+
+#include "platform/Language.h"
+#include "platform/Platform.h"
+#include "platform/StringTable.h"
+#include "shell/FrameState.h"
+#include "shell/GameConfig.h"
+#include "shell/GameDialogs.h"
+#include "shell/GameDoc.h"
+#include "shell/GameTable.h"
+
+CGameCommands::CGameCommands(CGameDoc& doc, CGameTable& table, CGameDialogs& dialogs, CFrameState& frame,
+                             const CStringTable& strings, CCommandIds ids, const CCommandTexts& texts)
+    : m_doc(doc), m_table(table), m_dialogs(dialogs), m_frame(frame), m_strings(strings), m_ids(std::move(ids)),
+      m_texts(texts)
+{
+}
+
+std::string CGameCommands::Text(int germanId) const
+{
+    return m_strings.Load(InLanguage(germanId, m_doc.Common().LanguageBase));
+}
+
+bool CGameCommands::OnCommand(int id)
+{
+    for (const auto& [commandId, command] : m_ids) {
+        if (commandId == id) {
+            Run(command);
+            return true;
+        }
+    }
+    return false;
+}
+
+void CGameCommands::Run(CShellCommand command)
+{
+    int language = m_doc.Common().LanguageBase;
+    switch (command) {
+    case CShellCommand::NewGame:
+        OnNewGame();
+        break;
+    case CShellCommand::Players:
+        OnPlayers();
+        break;
+    case CShellCommand::Settings:
+        OnSettings();
+        break;
+    case CShellCommand::ShowRanking:
+        m_dialogs.ShowRanking();
+        break;
+    case CShellCommand::ResetRanking:
+        if (m_doc.platform.MessageBox(Text(m_texts.resetRankingQuestion), CBoxKind::YesNoQuestion) == CAnswer::Yes)
+            m_dialogs.ResetRanking();
+        break;
+    case CShellCommand::CardBack:
+        OnCardBack();
+        break;
+    case CShellCommand::BackgroundColor:
+        OnBackgroundColor();
+        break;
+    case CShellCommand::Info:
+        m_dialogs.ShowInfo(language);
+        break;
+    case CShellCommand::Language:
+        OnLanguage();
+        break;
+    case CShellCommand::Manual:
+        m_dialogs.ShowHelp(language, "");
+        break;
+    case CShellCommand::Help:
+        m_dialogs.ShowHelp(language, m_frame.HelpTopic);
+        break;
+    }
+}
+
+bool CGameCommands::Busy()
+{
+    if (m_frame.ComputerBusy == 0)
+        return false;
+    m_doc.platform.MessageBox(Text(m_texts.busy));
+    return true;
+}
+
+bool CGameCommands::ConfirmNewGame()
+{
+    if (Busy())
+        return false;
+    return m_doc.platform.MessageBox(Text(m_texts.restartQuestion), CBoxKind::YesNoQuestion) == CAnswer::Yes;
+}
+
+void CGameCommands::OnNewGame()
+{
+    if (Busy())
+        return;
+    if (m_doc.platform.MessageBox(Text(m_texts.newGameQuestion), CBoxKind::YesNoQuestion) != CAnswer::Yes)
+        return;
+    m_doc.ResetScores();
+    m_table.NewRound();
+}
+
+void CGameCommands::OnPlayers()
+{
+    if (!ConfirmNewGame())
+        return;
+    m_doc.ResetScores();
+    CPlayersValues values;
+    for (int seat = 0; seat < SEAT_COUNT; ++seat) {
+        const CPlayer& player = m_doc.Seat(seat);
+        values.names[seat] = player.Name;
+        values.plays[seat] = player.Plays;
+        values.computer[seat] = player.Computer;
+    }
+    if (!m_dialogs.EditPlayers(values, m_doc.Common().LanguageBase))
+        return;
+    for (int seat = 0; seat < SEAT_COUNT; ++seat) {
+        CPlayer& player = m_doc.Seat(seat);
+        player.Name = values.names[seat];
+        // The person's own seat always plays and is never the computer's.
+        if (seat > 0) {
+            player.Computer = values.computer[seat] != 0 ? 1 : 0;
+            player.Plays = player.InRound = values.plays[seat] != 0 ? 1 : 0;
+        }
+        player.Score = 0;
+    }
+    m_table.QuietRestart();
+    WriteConfig(m_doc, m_strings);
+    if (m_doc.platform.MessageBox(Text(m_texts.newPlayersResetRanking), CBoxKind::YesNoQuestion) == CAnswer::Yes)
+        m_dialogs.ResetRanking();
+}
+
+void CGameCommands::OnSettings()
+{
+    if (!ConfirmNewGame())
+        return;
+    m_doc.ResetScores();
+    auto draft = m_doc.DraftSettings();
+    if (!m_dialogs.EditSettings(*draft, m_doc.Common().LanguageBase))
+        return;
+    // The music follows the sheet before the rest is taken over, so a tune
+    // that does not play leaves music off in the stored settings.
+    CCommonSettings& edited = draft->Values();
+    ApplyMusic(edited.MusicOn, edited.MidiFile);
+    edited.MusicOn = m_doc.Common().MusicOn;
+    draft->Apply();
+    m_table.QuietRestart();
+    WriteConfig(m_doc, m_strings);
+}
+
+void CGameCommands::ApplyMusic(int musicOn, const std::string& midiFile)
+{
+    CCommonSettings& settings = m_doc.Common();
+    CSoundSystem& sound = m_doc.platform.Sound();
+    bool wasPlaying = settings.MusicOn != 0;
+    if (midiFile != settings.MidiFile) {
+        if (wasPlaying)
+            sound.StopMusic(settings.MidiFile);
+        wasPlaying = false;
+    }
+    settings.MidiFile = midiFile;
+    settings.MusicOn = musicOn;
+    if (settings.MusicOn != 0 && !wasPlaying) {
+        settings.MusicOn = sound.StartMusic(settings.MidiFile) ? 1 : 0;
+        if (settings.MusicOn == 0)
+            m_doc.platform.MessageBox(Text(m_texts.musicUnplayable));
+    } else if (settings.MusicOn == 0 && wasPlaying) {
+        sound.StopMusic(settings.MidiFile);
+    }
+}
+
+void CGameCommands::OnMusicUnplayable()
+{
+    CCommonSettings& settings = m_doc.Common();
+    if (settings.MusicOn == 0)
+        return;
+    settings.MusicOn = 0;
+    m_doc.platform.MessageBox(Text(m_texts.musicUnplayable));
+    WriteConfig(m_doc, m_strings);
+}
+
+void CGameCommands::OnCardBack()
+{
+    if (!ConfirmNewGame())
+        return;
+    m_doc.ResetScores();
+    int back = m_dialogs.ChooseCardBack(m_doc.Common().LanguageBase);
+    m_doc.SetCardBack(back);
+    WriteConfig(m_doc, m_strings);
+    m_table.QuietRestart();
+}
+
+void CGameCommands::OnBackgroundColor()
+{
+    // The dialog starts at the table's colour, so a small change is easy.
+    CColor color = m_doc.Common().BackgroundColor;
+    if (!m_dialogs.ChooseColor(color))
+        return;
+    m_doc.Common().BackgroundColor = color;
+    m_table.RepaintTable();
+    WriteConfig(m_doc, m_strings);
+}
+
+void CGameCommands::OnLanguage()
+{
+    int languageBase = m_doc.Common().LanguageBase;
+    if (!m_dialogs.ChooseLanguage(languageBase))
+        return;
+    m_doc.Common().LanguageBase = languageBase;
+    WriteConfig(m_doc, m_strings);
+    m_doc.platform.MessageBox(Text(m_texts.languageChanged));
+}

@@ -1,0 +1,48 @@
+#pragma once
+
+#include <string>
+
+#include "shell/CommandTexts.h"
+
+struct CFrameState;
+class CGameDialogs;
+class CGameDoc;
+class CGameTable;
+class CStringTable;
+
+// The commands every program shares, with their guards: new game, seats,
+// settings, card back, colour, language, ranking list, info and help.
+class CGameCommands {
+public:
+    CGameCommands(CGameDoc& doc, CGameTable& table, CGameDialogs& dialogs, CFrameState& frame,
+                  const CStringTable& strings, CCommandIds ids, const CCommandTexts& texts);
+
+    // False for an id that is none of the shared commands'.
+    bool OnCommand(int id);
+
+    // The busy guard, then the question whether to restart the game.
+    bool ConfirmNewGame();
+    void OnNewGame();
+    void OnPlayers();
+    void OnSettings();
+    void OnCardBack();
+    void OnBackgroundColor();
+    void OnLanguage();
+    // Music as the settings ask: started, stopped, or another tune.
+    void ApplyMusic(int musicOn, const std::string& midiFile);
+    // The tune cannot be played: said once, and music is switched off.
+    void OnMusicUnplayable();
+
+private:
+    void Run(CShellCommand command);
+    std::string Text(int germanId) const;
+    bool Busy();
+
+    CGameDoc& m_doc;
+    CGameTable& m_table;
+    CGameDialogs& m_dialogs;
+    CFrameState& m_frame;
+    const CStringTable& m_strings;
+    CCommandIds m_ids;
+    CCommandTexts m_texts;
+};

@@ -1,0 +1,18 @@
+#pragma once
+
+#include <string>
+
+#include "shell/EinstellTexts.h"
+#include "shell/StandingsPictures.h"
+
+// What the shell shows of a program: its title (a text of its string
+// table), version and date (the info window, --version), its pictures and
+// its settings page's texts.
+struct CProgramFacts {
+    int titleText;
+    std::string version;
+    std::string dateGerman;
+    std::string dateEnglish;
+    CStandingsPictures standings;
+    CEinstellTexts einstell;
+};
