@@ -139,6 +139,7 @@ bool WriteConfigFile(const std::string& path, const CConfigLayout& layout, const
 CConfigStatus LoadConfig(CPlatform& platform, const CStringTable& strings, const std::string& path,
                          const CConfigLayout& layout, CConfigValues& values, const CLanguageChooser& chooseLanguage)
 {
+    RemoveStaleTemporaries(path);
     CConfigRead read = ReadConfigFile(path, layout, values);
     switch (read.status) {
     case CConfigStatus::Read:

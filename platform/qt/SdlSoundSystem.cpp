@@ -8,14 +8,19 @@
 // Std
 #include <algorithm>
 #include <cctype>
+#include <cerrno>
 #include <cmath>
 #include <cstdint>
 #include <cstdlib>
 #include <fstream>
-#include <iterator>
 #include <mutex>
 #include <numbers>
+#include <optional>
 #include <vector>
+// POSIX
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
@@ -24,6 +29,13 @@ constexpr int kEffectChannel = 0;
 constexpr int kRate = 44100;
 // 512 frames are 11.6 ms: an effect is heard within about two of them.
 constexpr int kBufferFrames = 512;
+// Far above any real file (a long General MIDI tune is some 100 KB, our
+// effects below 100 KB), far below what would hurt to hold in memory.
+constexpr std::size_t kMaxTuneBytes = 4 << 20;
+constexpr std::size_t kMaxWaveBytes = 8 << 20;
+// Even an empty tune lasts longer, with FluidSynth's release tail; ending
+// sooner means its events could not be played at all.
+constexpr auto kShortestTune = std::chrono::seconds(1);
 
 // Debian's SDL_mixer plays MIDI with FluidSynth and, unless told, only looks
 // for FluidR3_GM.sf2 and the default-GM.sf3 alternative, which may be unset.
@@ -43,6 +55,69 @@ bool FileExists(const char* path)
     return std::ifstream(path).good();
 }
 
+bool IsSmallFile(const struct stat& info, std::size_t limit)
+{
+    return S_ISREG(info.st_mode) && info.st_size >= 0 && static_cast<std::uintmax_t>(info.st_size) <= limit;
+}
+
+// The whole of a regular file of at most `limit` bytes, or nothing: a pipe
+// would block in open(), a device or a huge file read without end. The
+// name is checked before opening (so no device is opened at all) and the
+// file after (in case the name was switched in between).
+std::optional<std::vector<char>> ReadSmallFile(const std::string& path, std::size_t limit)
+{
+    struct stat named {};
+    if (::stat(path.c_str(), &named) != 0 || !IsSmallFile(named, limit)) {
+        return std::nullopt;
+    }
+    const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+    if (fd < 0) {
+        return std::nullopt;
+    }
+    struct stat opened {};
+    std::optional<std::vector<char>> content;
+    if (::fstat(fd, &opened) == 0 && IsSmallFile(opened, limit)) {
+        // One byte more than expected tells a file that grows meanwhile.
+        std::vector<char> data(static_cast<std::size_t>(opened.st_size) + 1);
+        std::size_t size = 0;
+        ssize_t got = 0;
+        while (size < data.size() && (got = ::read(fd, data.data() + size, data.size() - size)) != 0) {
+            if (got < 0 && errno != EINTR) {
+                break;
+            }
+            size += got > 0 ? static_cast<std::size_t>(got) : 0;
+        }
+        if (got >= 0 && size < data.size()) {
+            data.resize(size);
+            content = std::move(data);
+        }
+    }
+    ::close(fd);
+    return content;
+}
+
+// SDL_RWFromConstMem refuses an empty block.
+SDL_RWops* MemoryReader(const std::vector<char>& data)
+{
+    return data.empty() ? nullptr : SDL_RWFromConstMem(data.data(), static_cast<int>(data.size()));
+}
+
+std::string LowerExtension(const std::string& path)
+{
+    const std::size_t dot = path.find_last_of("./");
+    std::string extension = dot == std::string::npos || path[dot] == '/' ? "" : path.substr(dot + 1);
+    for (char& c : extension) {
+        c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    }
+    return extension;
+}
+
+bool HasMidiName(const std::string& path)
+{
+    const std::string extension = LowerExtension(path);
+    return extension == "mid" || extension == "midi" || extension == "kar";
+}
+
 std::uint32_t BigEndian(const std::vector<char>& data, std::size_t at, int bytes)
 {
     std::uint32_t value = 0;
@@ -55,26 +130,13 @@ std::uint32_t BigEndian(const std::vector<char>& data, std::size_t at, int bytes
 // FluidSynth takes anything that begins with "MThd" or is named .mid, and
 // only fails when it plays it: the tune would end at once, over and over.
 // Such a file has to be a whole Standard MIDI File with a track.
-bool IsBrokenMidi(const std::string& path)
+bool IsBrokenMidi(const std::vector<char>& data, const std::string& path)
 {
-    std::ifstream file(path, std::ios::binary);
-    if (!file) {
-        return false;  // Mix_LoadMUS reports it
+    if (data.size() < 4 || std::string(data.data(), 4) != "MThd") {
+        const bool riffMidi =
+            data.size() >= 12 && std::string(data.data(), 4) == "RIFF" && std::string(data.data() + 8, 4) == "RMID";
+        return !riffMidi && HasMidiName(path);
     }
-    char head[12] = {};
-    file.read(head, sizeof head);
-    if (std::string(head, 4) != "MThd") {
-        const bool riffMidi = std::string(head, 4) == "RIFF" && std::string(head + 8, 4) == "RMID";
-        const std::size_t dot = path.find_last_of("./");
-        std::string extension = dot == std::string::npos || path[dot] == '/' ? "" : path.substr(dot + 1);
-        for (char& c : extension) {
-            c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-        }
-        return !riffMidi && (extension == "mid" || extension == "midi" || extension == "kar");
-    }
-    file.clear();
-    file.seekg(0);
-    const std::vector<char> data{std::istreambuf_iterator<char>(file), {}};
     if (data.size() < 14) {
         return true;
     }
@@ -208,7 +270,10 @@ Mix_Chunk* CSdlSoundSystem::Chunk(const std::string& path)
     if (const auto found = m_chunks.find(path); found != m_chunks.end()) {
         return found->second;
     }
-    Mix_Chunk* chunk = Mix_LoadWAV(path.c_str());
+    const auto data = ReadSmallFile(path, kMaxWaveBytes);
+    SDL_RWops* reader = data ? MemoryReader(*data) : nullptr;
+    // Decoded into a chunk of its own: the bytes read can go at once.
+    Mix_Chunk* chunk = reader ? Mix_LoadWAV_RW(reader, 1) : nullptr;
     if (!chunk) {
         return DefaultBeep();
     }
@@ -270,19 +335,22 @@ bool CSdlSoundSystem::StartMusic(const std::string& name)
     }
     StopMusic(name);
     const std::string path = Resolve(name);
-    if (IsBrokenMidi(path)) {
+    auto data = ReadSmallFile(path, kMaxTuneBytes);
+    if (!data || IsBrokenMidi(*data, path)) {
         return false;
     }
+    m_musicData = std::move(*data);
     // FluidSynth cannot rewind a tune that has ended: load it anew each time.
-    m_music = Mix_LoadMUS(path.c_str());
+    SDL_RWops* reader = MemoryReader(m_musicData);
+    m_music = reader ? Mix_LoadMUSType_RW(reader, HasMidiName(path) ? MUS_MID : MUS_NONE, 1) : nullptr;
     if (!m_music) {
+        m_musicData.clear();
         return false;
     }
     m_livePlay = ++m_play;
+    m_musicStarted = Clock::now();
     if (Mix_PlayMusic(m_music, 0) != 0) {
-        m_livePlay = 0;
-        Mix_FreeMusic(m_music);
-        m_music = nullptr;
+        StopMusic(name);
         return false;
     }
     return true;
@@ -300,6 +368,7 @@ void CSdlSoundSystem::StopMusic(const std::string&)
         Mix_FreeMusic(m_music);
         m_music = nullptr;
     }
+    m_musicData.clear();
     m_livePlay = 0;
 }
 
@@ -318,17 +387,20 @@ void CSdlSoundSystem::MusicFinished()
         return;
     }
     const unsigned play = self->m_play;
+    // Taken here: the UI thread may be busy long after the end.
+    const Clock::time_point endedAt = Clock::now();
     QMetaObject::invokeMethod(
-        self, [self, play] { self->Deliver(play); }, Qt::QueuedConnection);
+        self, [self, play, endedAt] { self->Deliver(play, endedAt); }, Qt::QueuedConnection);
 }
 
-void CSdlSoundSystem::Deliver(unsigned play)
+void CSdlSoundSystem::Deliver(unsigned play, Clock::time_point endedAt)
 {
     // A halt by us, or a natural end overtaken by a stop or a new start, must
-    // not pass for a finished tune: the caller would start it again.
+    // not pass for a finished tune: the caller would start it again. Nor
+    // must a tune that could not play at all, or it would loop at full speed.
     int code = MUSIC_NOTIFY_ABORTED;
     if (play == m_livePlay) {
-        code = MUSIC_NOTIFY_SUCCESSFUL;
+        code = endedAt - m_musicStarted < kShortestTune ? MUSIC_NOTIFY_UNPLAYABLE : MUSIC_NOTIFY_SUCCESSFUL;
         m_livePlay = 0;
     }
     if (m_notify) {

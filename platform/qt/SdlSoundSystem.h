@@ -4,9 +4,11 @@
 #include <QObject>
 // Std
 #include <atomic>
+#include <chrono>
 #include <functional>
 #include <map>
 #include <string>
+#include <vector>
 
 #include "platform/SoundSystem.h"
 
@@ -17,7 +19,8 @@ typedef struct _Mix_Music Mix_Music;
 // the tune's end is posted back to it. Without an audio device it mixes into
 // SDL's dummy driver, so notices still come on time; when not even that opens,
 // every call does nothing. One instance at a time: SDL_mixer's finished hook
-// is global.
+// is global. Only regular files of a sane size are read, and read whole
+// before SDL sees them, so a pipe or a device named as a sound never blocks.
 class CSdlSoundSystem : public QObject, public CSoundSystem {
     Q_OBJECT
 
@@ -27,7 +30,11 @@ public:
     CSdlSoundSystem(const CSdlSoundSystem&) = delete;
     CSdlSoundSystem& operator=(const CSdlSoundSystem&) = delete;
 
+    // A wave that is missing, not a regular file or over 8 MiB plays the
+    // default beep.
     void PlaySoundFile(const std::string& name) override;
+    // False for a file that is missing, not a regular file, over 4 MiB, or
+    // a broken MIDI file.
     bool StartMusic(const std::string& name) override;
     // Stops whatever tune plays; the name is not checked.
     void StopMusic(const std::string& name) override;
@@ -37,8 +44,10 @@ public:
     bool IsOpen() const { return m_open; }
 
 private:
+    using Clock = std::chrono::steady_clock;
+
     static void MusicFinished();
-    void Deliver(unsigned play);
+    void Deliver(unsigned play, Clock::time_point endedAt);
     std::string Resolve(const std::string& name) const;
     Mix_Chunk* Chunk(const std::string& path);
     Mix_Chunk* DefaultBeep();
@@ -49,6 +58,9 @@ private:
     std::map<std::string, Mix_Chunk*> m_chunks;
     Mix_Chunk* m_beep = nullptr;
     Mix_Music* m_music = nullptr;
+    // The tune's file, kept while SDL may still read from it.
+    std::vector<char> m_musicData;
+    Clock::time_point m_musicStarted;
     std::function<void(int)> m_notify;
     // Counts the plays; read by the finished hook on the audio thread.
     std::atomic<unsigned> m_play{0};

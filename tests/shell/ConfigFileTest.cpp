@@ -1,8 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <ctime>
 #include <sstream>
 
 // POSIX
+#include <fcntl.h>
 #include <sys/stat.h>
 
 #include "platform/StringTable.h"
@@ -257,6 +259,22 @@ TEST(LoadConfigTest, MissingFileAsksForTheLanguageAndWritesANewFile)
     EXPECT_EQ(presets, std::vector<int>{1000});
     EXPECT_EQ(values.Number(CSetting::LanguageBase), 5000);
     EXPECT_EQ(SplitLines(ReadWhole(path)).at(27), "5000");
+}
+
+TEST(LoadConfigTest, StartClearsWhatAnInterruptedSaveLeftBehind)
+{
+    CTempFolder folder;
+    CScriptedPlatform platform;
+    CConfigValues values = DefaultConfig(ZIM_CONFIG, 1000);
+    std::string path = folder.File("zim32.ini");
+    ASSERT_TRUE(WriteConfigFile(path, ZIM_CONFIG, values));
+    WriteWhole(path + ".Q1w2E3", "half a sa");
+    const timespec hourAgo{std::time(nullptr) - 3600, 0};
+    const timespec times[2] = {hourAgo, hourAgo};
+    ::utimensat(AT_FDCWD, (path + ".Q1w2E3").c_str(), times, 0);
+
+    EXPECT_EQ(LoadConfig(platform, TEXTS, path, ZIM_CONFIG, values, nullptr), CConfigStatus::Read);
+    EXPECT_EQ(folder.Entries(), std::vector<std::string>{"zim32.ini"});
 }
 
 TEST(LoadConfigTest, CancelledLanguageKeepsThePreset)

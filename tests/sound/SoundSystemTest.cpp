@@ -23,6 +23,9 @@
 #include <numbers>
 #include <vector>
 
+// POSIX
+#include <sys/stat.h>
+
 #include "platform/qt/SdlSoundSystem.h"
 
 namespace {
@@ -61,7 +64,7 @@ void WriteFile(const QString& path, const std::vector<char>& bytes)
 void WriteTone(const QString& path, double hertz, int milliseconds)
 {
     constexpr int rate = 44100;
-    const int frames = rate * milliseconds / 1000;
+    const int frames = static_cast<int>(std::int64_t{rate} * milliseconds / 1000);
     std::vector<char> wav;
     wav.insert(wav.end(), {'R', 'I', 'F', 'F'});
     Put(wav, 36 + 2 * frames, 4);
@@ -78,25 +81,33 @@ void WriteTone(const QString& path, double hertz, int milliseconds)
     WriteFile(path, wav);
 }
 
-// One second of organ, two notes; truncated leaves the track's length
-// pointing past the end of the file.
-void WriteTune(const QString& path, bool truncated = false)
+// A Standard MIDI File with one track of `events`, of which the last `cut`
+// bytes are missing while the track's length still counts them.
+void WriteMidi(const QString& path, const std::vector<unsigned char>& events, std::size_t cut = 0)
 {
-    const std::vector<unsigned char> events = {
-        0x00, 0xFF, 0x51, 0x03, 0x07, 0xA1, 0x20,  // 120 beats a minute
-        0x00, 0xC0, 0x10,                          // drawbar organ
-        0x00, 0x90, 0x3C, 0x64, 0x60, 0x80, 0x3C, 0x40,
-        0x00, 0x90, 0x43, 0x64, 0x60, 0x80, 0x43, 0x40,
-        0x00, 0xFF, 0x2F, 0x00,
-    };
     std::vector<char> midi = {'M', 'T', 'h', 'd'};
     for (auto [value, bytes] : {std::pair{6, 4}, {0, 2}, {1, 2}, {96, 2}}) {
         Put(midi, value, bytes, true);
     }
     midi.insert(midi.end(), {'M', 'T', 'r', 'k'});
     Put(midi, static_cast<std::uint32_t>(events.size()), 4, true);
-    midi.insert(midi.end(), events.begin(), events.end() - (truncated ? 10 : 0));
+    midi.insert(midi.end(), events.begin(), events.end() - static_cast<std::ptrdiff_t>(cut));
     WriteFile(path, midi);
+}
+
+// One second of organ, two notes; truncated leaves the track's length
+// pointing past the end of the file.
+void WriteTune(const QString& path, bool truncated = false)
+{
+    WriteMidi(path,
+              {
+                  0x00, 0xFF, 0x51, 0x03, 0x07, 0xA1, 0x20,  // 120 beats a minute
+                  0x00, 0xC0, 0x10,                          // drawbar organ
+                  0x00, 0x90, 0x3C, 0x64, 0x60, 0x80, 0x3C, 0x40,
+                  0x00, 0x90, 0x43, 0x64, 0x60, 0x80, 0x43, 0x40,
+                  0x00, 0xFF, 0x2F, 0x00,
+              },
+              truncated ? 10 : 0);
 }
 
 bool HaveSoundFont()
@@ -231,24 +242,82 @@ TEST_F(SoundTest, EffectsReachTheOutputAndTheNextCutsOffTheLast)
     EXPECT_GT(end - last, Seconds(0.3));
 }
 
-TEST_F(SoundTest, MissingEffectPlaysTheDefaultBeep)
+// Files that are no sound to play; each must act as a missing one.
+enum class CBadFile { Missing, Pipe, Device, Huge };
+
+struct BadFileCase {
+    const char* name;
+    CBadFile kind;
+    const char* why;
+};
+
+void PrintTo(const BadFileCase& row, std::ostream* out)
 {
+    *out << row.name;
+}
+
+void MakeBadFile(const QString& path, CBadFile kind, bool tune)
+{
+    switch (kind) {
+    case CBadFile::Missing:
+        break;
+    case CBadFile::Pipe:
+        ASSERT_EQ(::mkfifo(path.toLocal8Bit().constData(), 0600), 0);
+        break;
+    case CBadFile::Device:
+        ASSERT_TRUE(QFile::link("/dev/zero", path));
+        break;
+    case CBadFile::Huge:
+        if (tune) {
+            // A good tune followed by a chunk no player reads, past 4 MiB.
+            WriteTune(path);
+            QFile file(path);
+            ASSERT_TRUE(file.open(QIODevice::Append));
+            std::vector<char> chunk = {'X', 'f', 'i', 'l'};
+            Put(chunk, 4u << 20, 4, true);
+            chunk.resize(chunk.size() + (4u << 20));
+            file.write(chunk.data(), static_cast<qint64>(chunk.size()));
+        } else {
+            WriteTone(path, 440, 100000);  // 8.8 MB
+        }
+        break;
+    }
+}
+
+class BadFileTest : public SoundTest, public testing::WithParamInterface<BadFileCase> {};
+
+TEST_P(BadFileTest, ActsAsAMissingFile)
+{
+    ASSERT_NO_FATAL_FAILURE(MakeBadFile(m_dir.filePath("bad.mid"), GetParam().kind, true));
+    ASSERT_NO_FATAL_FAILURE(MakeBadFile(m_dir.filePath("bad.wav"), GetParam().kind, false));
     ASSERT_NO_FATAL_FAILURE(Open());
     if (IsSkipped()) {
         return;
     }
+    int notices = 0;
+    m_sound->SetMusicNotifyHandler([&](int) { ++notices; });
 
-    m_sound->PlaySoundFile("no such sound.wav");
+    EXPECT_FALSE(m_sound->StartMusic("bad.mid")) << GetParam().why;
+    m_sound->PlaySoundFile("bad.wav");
     RunFor(0.5);
     Close();
 
+    EXPECT_EQ(notices, 0);
     const auto mix = Mix();
     const qint64 first = FirstSound(mix);
     ASSERT_GE(first, 0) << "nothing was heard";
     EXPECT_GT(Peak(mix, first, first + Seconds(0.1)), 2000);
-    EXPECT_NEAR(Hertz(mix, first + Seconds(0.01), first + Seconds(0.06)), 880, 40);
+    EXPECT_NEAR(Hertz(mix, first + Seconds(0.01), first + Seconds(0.06)), 880, 40) << "the default beep";
     EXPECT_LT(LastSound(mix) - first, Seconds(0.2)) << "a beep, not a tone";
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    Files, BadFileTest,
+    testing::Values(BadFileCase{"Missing", CBadFile::Missing, "nothing there"},
+                    BadFileCase{"Pipe", CBadFile::Pipe, "open() would wait for a writer for ever"},
+                    BadFileCase{"Device", CBadFile::Device, "/dev/zero never ends"},
+                    BadFileCase{"Huge", CBadFile::Huge, "no tune or effect is that large"}),
+    [](const auto& row) { return std::string(row.param.name); });
 
 TEST_F(SoundTest, TuneEndIsAnnouncedOnTheUiThreadAndCanBeRestartedFromThere)
 {
@@ -368,6 +437,35 @@ TEST_F(SoundTest, WithoutADeviceTheTuneStillEndsOnTime)
     ASSERT_TRUE(sound.StartMusic("tune.mid"));
     ASSERT_TRUE(WaitFor([&] { return !codes.empty(); }));
     EXPECT_EQ(codes, std::vector<int>{MUSIC_NOTIFY_SUCCESSFUL});
+}
+
+TEST_F(SoundTest, TuneThatEndsAtOnceIsAnnouncedUnplayableAndNotRestarted)
+{
+    if (!HaveSoundFont()) {
+        GTEST_SKIP() << "no General MIDI SoundFont";
+    }
+    // Whole headers and chunk lengths, but no event in the track makes sense:
+    // a note's data with no status before it, then undefined status bytes.
+    WriteMidi(m_dir.filePath("corrupt.mid"), {0x00, 0x3C, 0x64, 0x60, 0xF4, 0xF5, 0x81, 0x80, 0x80, 0x80, 0x80, 0x00,
+                                              0xFD, 0x3C, 0x40, 0x00, 0xFF, 0x2F, 0x00});
+    ASSERT_NO_FATAL_FAILURE(Open());
+    if (IsSkipped()) {
+        return;
+    }
+    // As the game does: only a finished tune is started again.
+    std::vector<int> codes;
+    m_sound->SetMusicNotifyHandler([&](int code) {
+        codes.push_back(code);
+        if (code == MUSIC_NOTIFY_SUCCESSFUL) {
+            m_sound->StartMusic("corrupt.mid");
+        }
+    });
+
+    ASSERT_TRUE(m_sound->StartMusic("corrupt.mid"));
+    ASSERT_TRUE(WaitFor([&] { return !codes.empty(); })) << "its end never announced";
+    RunFor(0.5);
+    EXPECT_EQ(codes, std::vector<int>{MUSIC_NOTIFY_UNPLAYABLE});
+    EXPECT_EQ(Mix_PlayingMusic(), 0);
 }
 
 }  // namespace
