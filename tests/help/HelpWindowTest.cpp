@@ -23,9 +23,10 @@ namespace {
 constexpr int German = 1000;
 constexpr int English = 5000;
 
-QString Manual(int languageBase)
+// game is the name of the data folder: zim, quarle or drommel.
+QString Manual(const char* game, int languageBase)
 {
-    return ManualPath(TAVOLETTE_HELP_DATA, languageBase);
+    return ManualPath(std::string(TAVOLETTE_HELP_DATA) + game + "/", languageBase);
 }
 
 struct CHeading {
@@ -73,10 +74,13 @@ QStringList VisibleEntries(const QListWidget* list)
 
 struct CManualCase {
     const char* name;
+    const char* game;
     int languageBase;
     QStringList keywords;        // must be in the index
     const char* searchWords;     // found in one section only
     const char* firstHit;        // the word marked there
+    const char* section;         // that section's anchor
+    const char* nextSection;     // the anchor that follows it
 };
 
 void PrintTo(const CManualCase& manual, std::ostream* out)
@@ -88,7 +92,7 @@ class ManualTest : public ::testing::TestWithParam<CManualCase> {
 protected:
     void SetUp() override
     {
-        window = std::make_unique<CHelpWindow>(Manual(GetParam().languageBase));
+        window = std::make_unique<CHelpWindow>(Manual(GetParam().game, GetParam().languageBase));
         window->show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
         browser = window->findChild<QTextBrowser*>(QStringLiteral("helpBrowser"));
@@ -103,7 +107,7 @@ protected:
 
 TEST_P(ManualTest, ContentsListTheHeadingsOfTheFile)
 {
-    const QList<CHeading> headings = HeadingsOf(Manual(GetParam().languageBase));
+    const QList<CHeading> headings = HeadingsOf(Manual(GetParam().game, GetParam().languageBase));
     ASSERT_GE(headings.size(), 20);
 
     auto* contents = window->findChild<QTreeWidget*>(QStringLiteral("helpContents"));
@@ -125,9 +129,10 @@ TEST_P(ManualTest, ContentsListTheHeadingsOfTheFile)
     EXPECT_EQ(window->windowTitle(), browser->documentTitle());
 }
 
+// The dialogs ask for these in German whatever the language.
 TEST_P(ManualTest, EveryTopicOpensItsSectionAtTheTop)
 {
-    const QList<CHeading> headings = HeadingsOf(Manual(GetParam().languageBase));
+    const QList<CHeading> headings = HeadingsOf(Manual(GetParam().game, GetParam().languageBase));
     const QList<QPair<QString, QString>> topics{
         {QStringLiteral("Mitspieler bestimmen"), QStringLiteral("mitspieler")},
         {QStringLiteral("Einstellungen verändern"), QStringLiteral("einstellungen")},
@@ -187,18 +192,19 @@ TEST_P(ManualTest, AnUnknownKeywordShowsTheStartAndTheFilteredIndex)
 
 TEST_P(ManualTest, SearchListsTheSectionAndMarksTheFirstHit)
 {
-    const QList<CHeading> headings = HeadingsOf(Manual(GetParam().languageBase));
+    const QList<CHeading> headings = HeadingsOf(Manual(GetParam().game, GetParam().languageBase));
+    const QString section = QString::fromUtf8(GetParam().section);
     auto* field = window->findChild<QLineEdit*>(QStringLiteral("helpSearchField"));
     auto* results = window->findChild<QListWidget*>(QStringLiteral("helpSearchResults"));
 
     field->setText(QString::fromUtf8(GetParam().searchWords));
-    ASSERT_EQ(VisibleEntries(results), QStringList{TitleOf(headings, QStringLiteral("runde"))});
+    ASSERT_EQ(VisibleEntries(results), QStringList{TitleOf(headings, section)});
 
     emit results->itemActivated(results->item(0));
     const QTextCursor hit = browser->textCursor();
     EXPECT_EQ(hit.selectedText().toLower(), QString::fromUtf8(GetParam().firstHit));
-    EXPECT_GT(hit.selectionStart(), window->PositionOf(QStringLiteral("runde")));
-    EXPECT_LT(hit.selectionEnd(), window->PositionOf(QStringLiteral("spielende")));
+    EXPECT_GT(hit.selectionStart(), window->PositionOf(section));
+    EXPECT_LT(hit.selectionEnd(), window->PositionOf(QString::fromUtf8(GetParam().nextSection)));
     EXPECT_FALSE(browser->extraSelections().isEmpty());
 
     field->setText(QStringLiteral("xyzzy"));
@@ -226,21 +232,37 @@ TEST_P(ManualTest, ScreenshotShowsThePanelBesideTheManual)
 
 INSTANTIATE_TEST_SUITE_P(
     Languages, ManualTest,
-    ::testing::Values(CManualCase{"German",
-                                  German,
-                                  {QStringLiteral("Sieben"), QStringLiteral("Acht"), QStringLiteral("Bube"),
-                                   QStringLiteral("Punkte"), QStringLiteral("Bonus"), QStringLiteral("Rangliste"),
-                                   QStringLiteral("Nächster Spieler"), QStringLiteral("Mitspieler bestimmen")},
-                                  "verlierer minuspunkte",
-                                  "verlierer"},
-                      CManualCase{"English",
-                                  English,
-                                  {QStringLiteral("seven"), QStringLiteral("eight"), QStringLiteral("jack"),
-                                   QStringLiteral("points"), QStringLiteral("bonus"),
-                                   QStringLiteral("high score list"), QStringLiteral("next player"),
-                                   QStringLiteral("players")},
-                                  "loser minus",
-                                  "loser"}),
+    ::testing::Values(
+        CManualCase{"ZimGerman", "zim", German,
+                    {QStringLiteral("Sieben"), QStringLiteral("Acht"), QStringLiteral("Bube"), QStringLiteral("Punkte"),
+                     QStringLiteral("Bonus"), QStringLiteral("Rangliste"), QStringLiteral("Nächster Spieler"),
+                     QStringLiteral("Mitspieler bestimmen")},
+                    "verlierer minuspunkte", "verlierer", "runde", "spielende"},
+        CManualCase{"ZimEnglish", "zim", English,
+                    {QStringLiteral("seven"), QStringLiteral("eight"), QStringLiteral("jack"), QStringLiteral("points"),
+                     QStringLiteral("bonus"), QStringLiteral("high score list"), QStringLiteral("next player"),
+                     QStringLiteral("players")},
+                    "loser minus", "loser", "runde", "spielende"},
+        CManualCase{"QuarleGerman", "quarle", German,
+                    {QStringLiteral("Schlagkarte"), QStringLiteral("Trumpf"), QStringLiteral("Stich"),
+                     QStringLiteral("Rundenbonus"), QStringLiteral("Bayerisches Blatt"), QStringLiteral("Rangliste"),
+                     QStringLiteral("Spielregeln einstellen"), QStringLiteral("Mitspieler bestimmen")},
+                    "sonderpunkte sieger", "sieger", "rundenbonus", "runde"},
+        CManualCase{"QuarleEnglish", "quarle", English,
+                    {QStringLiteral("hitting card"), QStringLiteral("trump"), QStringLiteral("trick"),
+                     QStringLiteral("round bonus"), QStringLiteral("Bavarian deck"), QStringLiteral("high score list"),
+                     QStringLiteral("players")},
+                    "extra winner", "winner", "rundenbonus", "runde"},
+        CManualCase{"DrommelGerman", "drommel", German,
+                    {QStringLiteral("Rote Neun"), QStringLiteral("Pik-Neun"), QStringLiteral("Kreuz-Neun"),
+                     QStringLiteral("Ziehen"), QStringLiteral("Bonus"), QStringLiteral("Rangliste"),
+                     QStringLiteral("Spielregeln einstellen"), QStringLiteral("Mitspieler bestimmen")},
+                    "kichert abzug", "abzug", "kreuz-neun", "punkte"},
+        CManualCase{"DrommelEnglish", "drommel", English,
+                    {QStringLiteral("red nine"), QStringLiteral("nine of spades"), QStringLiteral("nine of clubs"),
+                     QStringLiteral("drawing"), QStringLiteral("bonus"), QStringLiteral("high score list"),
+                     QStringLiteral("players")},
+                    "giggles deducted", "giggles", "kreuz-neun", "punkte"}),
     [](const ::testing::TestParamInfo<CManualCase>& param) { return std::string(param.param.name); });
 
 TEST(Manuals, BothLanguagesHaveTheSameSections)
@@ -251,15 +273,20 @@ TEST(Manuals, BothLanguagesHaveTheSameSections)
             list << QStringLiteral("h%1 %2").arg(heading.level).arg(heading.id);
         return list;
     };
-    const QStringList german = ids(Manual(German));
-    ASSERT_FALSE(german.isEmpty());
-    EXPECT_EQ(german, ids(Manual(English)));
+    for (const char* game : {"zim", "quarle", "drommel"}) {
+        SCOPED_TRACE(game);
+        const QStringList german = ids(Manual(game, German));
+        ASSERT_FALSE(german.isEmpty());
+        EXPECT_EQ(german, ids(Manual(game, English)));
+    }
 }
 
 TEST(Manuals, PathFollowsTheDataFolderAndTheLanguage)
 {
     EXPECT_EQ(ManualPath("/usr/share/tavolette/zim/", German), QStringLiteral("/usr/share/tavolette/zim/help/zim-de.html"));
     EXPECT_EQ(ManualPath("/usr/share/tavolette/zim", English), QStringLiteral("/usr/share/tavolette/zim/help/zim-en.html"));
+    EXPECT_EQ(ManualPath("/usr/share/tavolette/drommel/", English),
+              QStringLiteral("/usr/share/tavolette/drommel/help/drommel-en.html"));
 }
 
 TEST(Manuals, AMissingManualSaysSoInItsLanguage)
@@ -291,13 +318,13 @@ TEST(HelpWindowOpen, StaysUsableBesideAModalDialogAndOutlivesIt)
         QTest::mouseClick(window->windowHandle(), Qt::LeftButton, {}, tab);
         return tabs->currentIndex() == 1;
     };
-    CHelpWindow apart(Manual(German));
+    CHelpWindow apart(Manual("zim", German));
     apart.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&apart));
     EXPECT_FALSE(clickIndexTab(&apart));
 
     // ...the program's help window lives with the dialog and takes them.
-    CHelpWindow* help = CHelpWindow::Open(dialog, Manual(German));
+    CHelpWindow* help = CHelpWindow::Open(dialog, Manual("zim", German));
     ASSERT_TRUE(QTest::qWaitForWindowExposed(help));
     help->ShowKeyword(QStringLiteral("Spielregeln einstellen"));
     EXPECT_EQ(help->parentWidget(), dialog);
@@ -309,8 +336,8 @@ TEST(HelpWindowOpen, StaysUsableBesideAModalDialogAndOutlivesIt)
     EXPECT_TRUE(help->isVisible());
 
     // One window per program; a change of language loads the other manual.
-    EXPECT_EQ(CHelpWindow::Open(&game, Manual(English)), help);
-    EXPECT_EQ(help->ManualFile(), Manual(English));
+    EXPECT_EQ(CHelpWindow::Open(&game, Manual("zim", English)), help);
+    EXPECT_EQ(help->ManualFile(), Manual("zim", English));
     EXPECT_TRUE(help->windowTitle().contains(QStringLiteral("Manual")));
 }
 
