@@ -71,6 +71,8 @@ TEST(ChooseCard, TriesTheStepsInOrder)
         {.why = "D: even over a hitting card in the trick", .trick = "KZ", .hand = "H7 PZ", .choice = "PZ"},
 
         {.why = "E: a hitting card first", .trick = "HA", .hand = "K8 KZ XA", .choice = "KZ"},
+        {.why = "E: not yet last: a hitting card before a cheap winner", .trick = "KK H8", .hand = "KZ H9",
+         .choice = "KZ"},
         {.why = "E: the cheapest plain card that beats", .trick = "HK", .hand = "HA P7", .choice = "HA"},
         {.why = "E: a higher suit beats", .trick = "HK", .hand = "K7 XA", .choice = "XA"},
         {.why = "E: plain winners only, trumps passed over", .trick = "HK", .hand = "P7 XA", .choice = "XA"},
