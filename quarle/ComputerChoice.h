@@ -1,0 +1,15 @@
+#pragma once
+
+#include "cards/CardList.h"
+#include "quarle/TurnSituation.h"
+
+// How a computer seat chooses, from plain values alone.
+
+// The card the seat plays; NO_CARD only for an empty hand. Always a card
+// IsLegal allows.
+int ChooseCard(const CTurnSituation& situation);
+// The rank the hand holds most cards of; among equal counts the lower rank.
+int ComputerNameHittingRank(const CCardList& hand);
+// The suit the hand holds most cards of, hitting cards included; among
+// equal counts the lower suit.
+int ComputerNameTrump(const CCardList& hand);
