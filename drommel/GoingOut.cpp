@@ -1,0 +1,59 @@
+#include "drommel/GoingOut.h"
+
+#include "drommel/DrommelCard.h"
+
+namespace {
+
+CRoundAfterOut RoundAfterOut(int seatsInRound, const CDrommelRules& rules)
+{
+    if (seatsInRound == 2)
+        return CRoundAfterOut::LastSeatLoses;
+    // A seat playing alone has nobody to pass the turn to.
+    if (seatsInRound <= 1 || (seatsInRound == 4 && rules.RuleEndRoundWhenOut))
+        return CRoundAfterOut::Ends;
+    return CRoundAfterOut::GoesOn;
+}
+
+} // namespace
+
+int HandPoints(const CCardList& hand)
+{
+    int points = 0;
+    hand.ForEach([&](int card) { points += DrommelCardPoints(card); });
+    return points;
+}
+
+int GoingOutBonus(int seatsInRound)
+{
+    switch (seatsInRound) {
+    case 2:
+        return 10;
+    case 3:
+        return 20;
+    case 4:
+        return 50;
+    default:
+        return 0;
+    }
+}
+
+CGoingOut ScoreGoingOut(int seat, std::span<const CPlayer> seats, const CDrommelRules& rules)
+{
+    CGoingOut out;
+    int seatsInRound = 1;
+    int lastOther = -1;
+    for (int other = 0; other < static_cast<int>(seats.size()); ++other) {
+        if (other == seat)
+            continue;
+        out.gain += HandPoints(seats[other].hand);
+        if (seats[other].InRound != 0) {
+            ++seatsInRound;
+            lastOther = other;
+        }
+    }
+    out.gain += GoingOutBonus(seatsInRound);
+    out.next = RoundAfterOut(seatsInRound, rules);
+    if (out.next == CRoundAfterOut::LastSeatLoses)
+        out.loser = lastOther;
+    return out;
+}
