@@ -1,6 +1,7 @@
 #pragma once
 
 #include "cards/CardStyle.h"
+#include "drommel/DrommelDeck.h"
 
 // Drommel's cards: numbers 1 to 32 in blocks of eight (Karo, Herz, Pik,
 // Kreuz), the suit code being the block. Card 0 marks the empty discard pile
@@ -20,7 +21,7 @@ constexpr int NINE_OF_HEARTS = 11;
 constexpr int NINE_OF_SPADES = 19;
 constexpr int NINE_OF_CLUBS = 27;
 
-inline int DrommelSuit(int card) { return SuitOfCard(CCardStyle::Tavolette, card); }
+inline int DrommelSuit(int card) { return SuitOfCard(DROMMEL_CARDS, card); }
 inline int DrommelRank(int card) { return RankOfCard(card); }
 inline bool IsRedNine(int card) { return card == NINE_OF_DIAMONDS || card == NINE_OF_HEARTS; }
 

@@ -5,7 +5,7 @@
 #include "CardNames.h"
 #include "drommel/DrommelSound.h"
 #include "drommel/TurnRules.h"
-#include "shell/SoundTables.h"
+#include "drommel/DrommelResources.h"
 
 namespace {
 
@@ -140,7 +140,7 @@ TEST(DrommelTurnRules, SoundSlotsNameTheProgramsWaveFiles)
         {SOUND_LOSER, "Jiberish.wav"},
     };
     for (const auto& [slot, file] : slots)
-        EXPECT_EQ(DROMMEL_SOUND_TABLE.at(slot), file);
+        EXPECT_EQ(DROMMEL_SOUNDS.at(slot), file);
 }
 
 } // namespace
