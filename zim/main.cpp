@@ -13,6 +13,7 @@
 #include "shell/DataDirectory.h"
 #include "shell/ui/InfoDlg.h"
 #include "shell/ui/LanguageDlg.h"
+#include "shell/ui/QtTranslations.h"
 #include "zim/SelfPlay.h"
 #include "shell/GameConfig.h"
 #include "zim/ZimProgram.h"
@@ -110,6 +111,9 @@ int main(int argc, char** argv)
     // A first start asks for the language before any window exists.
     ReadConfig(doc, ZimStrings(), [](int languageBase) { return AskLanguage(ZimStrings(), languageBase); });
     doc.CreateCards();
+    // Qt's own buttons and dialogs speak the program's language.
+    CQtTranslations translations;
+    translations.SetLanguage(doc.settings.LanguageBase);
 
     CZimWindow window(platform, doc);
     ShowStartScreen(platform, doc);

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 // Std
+#include <array>
 #include <memory>
 
 // Qt
@@ -17,20 +18,49 @@
 #include "platform/headless/HeadlessPlatform.h"
 #include "shell/FrameState.h"
 #include "shell/ui/SettingsSheet.h"
+#include "quarle/QuarleResources.h"
+#include "quarle/QuarleSettings.h"
+#include "drommel/DrommelResources.h"
 #include "tests/dialogs/DialogTestSupport.h"
-#include "zim/ui/RegelPage.h"
+#include "zim/ZimResources.h"
+#include "zim/ZimRulesPage.h"
+#include "zim/ZimSettings.h"
 
 namespace {
 
-CSettingsValues Settings()
+constexpr int ZIM_RULE_COUNT = 5;
+
+std::array<int, ZIM_RULE_COUNT> Rules(const CZimSettings& settings)
 {
-    CSettingsValues values;
+    return {settings.RuleLayAfterDraw, settings.RuleEightOnEight, settings.RuleJackAlways,
+            settings.RuleAnythingOnFirstJack, settings.RuleEndRoundWhenOut};
+}
+
+void SetRules(CZimSettings& settings, const std::array<int, ZIM_RULE_COUNT>& rules)
+{
+    settings.RuleLayAfterDraw = rules[0];
+    settings.RuleEightOnEight = rules[1];
+    settings.RuleJackAlways = rules[2];
+    settings.RuleAnythingOnFirstJack = rules[3];
+    settings.RuleEndRoundWhenOut = rules[4];
+}
+
+// Zim's rules page, bound to `settings`.
+CFlagsPage* MakeZimRulesPage(int languageBase, CZimSettings& settings, CFrameState* frame)
+{
+    CRulesPage page = ZimRulesPage(settings);
+    return new CFlagsPage(ZimStrings(), languageBase, page.titleOffset, page.helpKeyword, page.rules, frame);
+}
+
+CZimSettings Settings()
+{
+    CZimSettings values;
     values.PointsToWin = 500;
     values.CardsPerPlayer = 6;
     values.ComputerMoveTime = 800;
     values.AnimateCards = 0;
     values.CardSpeed = 20;
-    values.rules = {1, 0, 1, 0, 1};
+    SetRules(values, {1, 0, 1, 0, 1});
     values.SoundOn = 0;
     values.MusicOn = 1;
     values.MidiFile = "gailrdge.mid";
@@ -44,7 +74,7 @@ public:
         : CSheetPage(Utf8(strings.Load(languageBase + 138).c_str()), "Spielregeln einstellen", frame)
     {
     }
-    void Store(CSettingsValues&) const override {}
+    void Store(CCommonSettings&) const override {}
 };
 
 const CEinstellTexts& TextsOf(CProgram program)
@@ -55,15 +85,28 @@ const CEinstellTexts& TextsOf(CProgram program)
 }
 
 struct CSheet {
-    CSheet(CProgram program, int languageBase, CSettingsValues values = Settings())
+    // The sheet edits `values` (Zim's rules included); for Quarle, its two
+    // boxes come from `quarleFlags` and the rest from `values`.
+    CSheet(CProgram program, int languageBase, const CZimSettings& values = Settings(),
+           const CQuarleSettings& quarleFlags = {})
+        : zim(values), quarle(quarleFlags)
     {
+        static_cast<CCommonSettings&>(quarle) = values;
         CSheetPage* rules = nullptr;
-        if (program.strings == ZimStrings)
-            rules = new CRegelPage(program.strings(), languageBase, values, &frame);
-        else
+        CCommonSettings* edited = &zim;
+        std::vector<CFlagBox> extras;
+        if (program.strings == ZimStrings) {
+            rules = MakeZimRulesPage(languageBase, zim, &frame);
+        } else {
             rules = new CTestRulesPage(program.strings(), languageBase, &frame);
-        sheet = std::make_unique<CMyPropertySheet>(program.strings(), languageBase, TextsOf(program), values, rules,
-                                                   platform, &frame);
+        }
+        if (program.strings == QuarleStrings) {
+            edited = &quarle;
+            extras = {{QUARLE_TEXT_TRICK_WINNER, "trickWinner", &quarle.ShowTrickWinner},
+                      {QUARLE_TEXT_BAVARIAN, "bavarian", &quarle.BavarianDeck}};
+        }
+        sheet = std::make_unique<CMyPropertySheet>(program.strings(), languageBase, TextsOf(program), *edited,
+                                                   std::move(extras), rules, platform, &frame);
         sheet->show();
     }
     CEinstellPage& page() { return sheet->SettingsPage(); }
@@ -77,6 +120,8 @@ struct CSheet {
 
     CHeadlessPlatform platform;
     CFrameState frame;
+    CZimSettings zim;
+    CQuarleSettings quarle;
     std::unique_ptr<CMyPropertySheet> sheet;
 };
 
@@ -115,8 +160,9 @@ TEST_P(SheetTexts, PagesAndButtonsTakeTheProgramsTexts)
     EXPECT_EQ(sheet.SoundPage().SoundBox()->text(), Utf8(c.soundOn));
     EXPECT_EQ(sheet.SoundPage().findChildren<QGroupBox*>().at(1)->title(), Utf8(c.midiLabel));
     // Quarle alone shows the trick winner and the Bavarian deck.
-    EXPECT_EQ(sheet.SettingsPage().TrickWinnerBox() != nullptr, c.program.strings == QuarleStrings);
-    EXPECT_EQ(sheet.SettingsPage().BavarianBox() != nullptr, c.program.strings == QuarleStrings);
+    EXPECT_EQ(sheet.SettingsPage().findChild<QCheckBox*>("trickWinner") != nullptr,
+              c.program.strings == QuarleStrings);
+    EXPECT_EQ(sheet.SettingsPage().findChild<QCheckBox*>("bavarian") != nullptr, c.program.strings == QuarleStrings);
     QStringList hints;
     for (QLabel* label : sheet.SettingsPage().findChildren<QLabel*>())
         if (label->text().startsWith('('))
@@ -166,9 +212,9 @@ TEST(SettingsSheet, ShowsTheValuesGivenAndOkTakesTheChanges)
     ClickBox(page.AnimateBox());
     ClickBox(page.SpeedRadio(2));
     ASSERT_TRUE(s.sheet->SelectPage(1));
-    auto& rules = static_cast<CRegelPage&>(s.sheet->RulesPage());
-    ClickBox(rules.RuleBox(0));
-    ClickBox(rules.RuleBox(3));
+    auto& rules = static_cast<CFlagsPage&>(s.sheet->RulesPage());
+    ClickBox(rules.Box(0));
+    ClickBox(rules.Box(3));
     ASSERT_TRUE(s.sheet->SelectPage(2));
     ClickBox(s.sheet->SoundPage().SoundBox());
     ClickBox(s.sheet->SoundPage().MusicBox());
@@ -177,13 +223,13 @@ TEST(SettingsSheet, ShowsTheValuesGivenAndOkTakesTheChanges)
 
     EXPECT_EQ(s.sheet->result(), QDialog::Accepted);
     EXPECT_TRUE(s.platform.messages.empty());
-    const CSettingsValues& v = s.sheet->Values();
+    const CCommonSettings& v = s.sheet->Values();
     EXPECT_EQ(v.PointsToWin, 1000);
     EXPECT_EQ(v.CardsPerPlayer, 3);
     EXPECT_EQ(v.ComputerMoveTime, 250);
     EXPECT_EQ(v.AnimateCards, 1);
     EXPECT_EQ(v.CardSpeed, 40);
-    EXPECT_EQ(v.rules, (std::array<int, 5>{0, 0, 1, 1, 1}));
+    EXPECT_EQ(Rules(s.zim), (std::array<int, 5>{0, 0, 1, 1, 1}));
     EXPECT_EQ(v.SoundOn, 1);
     EXPECT_EQ(v.MusicOn, 0);
     EXPECT_EQ(v.MidiFile, "/tmp/mein lied.mid");
@@ -203,7 +249,7 @@ TEST(SettingsSheet, CancelKeepsTheValuesGiven)
 
 TEST(SettingsSheet, SpeedWithoutItsRadioStaysAsItWas)
 {
-    CSettingsValues values = Settings();
+    CZimSettings values = Settings();
     values.CardSpeed = 30;
     CSheet s(ZIM, 1000, values);
     for (int index = 0; index < 3; ++index)
@@ -214,18 +260,20 @@ TEST(SettingsSheet, SpeedWithoutItsRadioStaysAsItWas)
 
 TEST(SettingsSheet, QuarlesTwoSwitchesGoInAndOut)
 {
-    CSettingsValues values = Settings();
-    values.ShowTrickWinner = 1;
-    values.BavarianDeck = 0;
-    CSheet s(QUARLE, 1000, values);
-    EXPECT_EQ(s.page().TrickWinnerBox()->text(), Utf8("Nach jedem Stich zeigen, wer ihn erhalten hat"));
-    EXPECT_EQ(s.page().BavarianBox()->text(), Utf8("Kartenblatt aus Bayern"));
-    EXPECT_TRUE(s.page().TrickWinnerBox()->isChecked());
-    ClickBox(s.page().TrickWinnerBox());
-    ClickBox(s.page().BavarianBox());
+    CQuarleSettings flags;
+    flags.ShowTrickWinner = 1;
+    flags.BavarianDeck = 0;
+    CSheet s(QUARLE, 1000, Settings(), flags);
+    QCheckBox* trickWinner = s.page().ExtraBox(0);
+    QCheckBox* bavarian = s.page().ExtraBox(1);
+    EXPECT_EQ(trickWinner->text(), Utf8("Nach jedem Stich zeigen, wer ihn erhalten hat"));
+    EXPECT_EQ(bavarian->text(), Utf8("Kartenblatt aus Bayern"));
+    EXPECT_TRUE(trickWinner->isChecked());
+    ClickBox(trickWinner);
+    ClickBox(bavarian);
     s.ClickOk();
-    EXPECT_EQ(s.sheet->Values().ShowTrickWinner, 0);
-    EXPECT_EQ(s.sheet->Values().BavarianDeck, 1);
+    EXPECT_EQ(s.quarle.ShowTrickWinner, 0);
+    EXPECT_EQ(s.quarle.BavarianDeck, 1);
 }
 
 namespace {
@@ -399,12 +447,13 @@ class RulesTexts : public ::testing::TestWithParam<RulesCase> {};
 TEST_P(RulesTexts, ZimsRulesPageShowsTheFiveRulesInOrder)
 {
     const RulesCase& c = GetParam();
-    CRegelPage page(ZimStrings(), c.languageBase, Settings(), nullptr);
-    EXPECT_EQ(page.Title(), Utf8(c.title));
-    EXPECT_EQ(page.HelpKeyword(), "Spielregeln einstellen");
-    for (int index = 0; index < CRegelPage::RULE_COUNT; ++index) {
-        EXPECT_EQ(page.RuleBox(index)->text(), Utf8(c.rules[index]));
-        EXPECT_TRUE(page.RuleBox(index)->isEnabled());
+    CZimSettings settings = Settings();
+    std::unique_ptr<CFlagsPage> page(MakeZimRulesPage(c.languageBase, settings, nullptr));
+    EXPECT_EQ(page->Title(), Utf8(c.title));
+    EXPECT_EQ(page->HelpKeyword(), "Spielregeln einstellen");
+    for (int index = 0; index < ZIM_RULE_COUNT; ++index) {
+        EXPECT_EQ(page->Box(index)->text(), Utf8(c.rules[index]));
+        EXPECT_TRUE(page->Box(index)->isEnabled());
     }
 }
 
@@ -426,19 +475,20 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(RegelPage, EachRuleGoesInAndOutInItsOwnPlace)
 {
-    for (int rule = 0; rule < CRegelPage::RULE_COUNT; ++rule) {
-        CSettingsValues values;
-        values.rules = {0, 0, 0, 0, 0};
-        values.rules[rule] = 1;
-        CRegelPage page(ZimStrings(), 1000, values, nullptr);
-        for (int index = 0; index < CRegelPage::RULE_COUNT; ++index)
-            EXPECT_EQ(page.RuleBox(index)->isChecked(), index == rule);
-        page.RuleBox(rule)->setChecked(false);
-        page.RuleBox((rule + 1) % CRegelPage::RULE_COUNT)->setChecked(true);
-        CSettingsValues stored;
-        page.Store(stored);
+    for (int rule = 0; rule < ZIM_RULE_COUNT; ++rule) {
+        CZimSettings values;
+        std::array<int, ZIM_RULE_COUNT> given{0, 0, 0, 0, 0};
+        given[rule] = 1;
+        SetRules(values, given);
+        std::unique_ptr<CFlagsPage> page(MakeZimRulesPage(1000, values, nullptr));
+        for (int index = 0; index < ZIM_RULE_COUNT; ++index)
+            EXPECT_EQ(page->Box(index)->isChecked(), index == rule);
+        page->Box(rule)->setChecked(false);
+        page->Box((rule + 1) % ZIM_RULE_COUNT)->setChecked(true);
+        CCommonSettings common;
+        page->Store(common);
         std::array<int, 5> expected{0, 0, 0, 0, 0};
-        expected[(rule + 1) % CRegelPage::RULE_COUNT] = 1;
-        EXPECT_EQ(stored.rules, expected);
+        expected[(rule + 1) % ZIM_RULE_COUNT] = 1;
+        EXPECT_EQ(Rules(values), expected);
     }
 }

@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
 // Std
+#include <array>
 #include <functional>
+#include <memory>
 
 // Qt
 #include <QApplication>
@@ -22,8 +24,8 @@
 #include "shell/ui/SettingsSheet.h"
 #include "zim/TabuloDoc.h"
 #include "zim/ZimStrings.h"
-#include "zim/ui/QtZimDialogs.h"
-#include "zim/ui/RegelPage.h"
+#include "shell/ui/QtGameDialogs.h"
+#include "zim/ZimProgram.h"
 
 namespace {
 
@@ -45,14 +47,14 @@ void WhenOpen(std::function<void(QDialog&)> act)
 
 class ZimDialogsWiring : public ::testing::Test {
 protected:
-    ZimDialogsWiring() : doc(platform), dialogs(doc, ZimStrings(), frame, images, &window) { window.show(); }
+    ZimDialogsWiring() : doc(platform), dialogs(doc, ZimStrings(), frame, images, ZimProgramFacts(), &window) { window.show(); }
 
     CHeadlessPlatform platform;
     CTabuloDoc doc;
     CFrameState frame;
     CImageTable images;
     QWidget window;
-    CQtZimDialogs dialogs;
+    CQtGameDialogs dialogs;
 };
 
 } // namespace
@@ -84,8 +86,12 @@ TEST_F(ZimDialogsWiring, PlayersComeBackOnlyAfterOk)
 
 TEST_F(ZimDialogsWiring, SettingsSheetCarriesZimsRulesAndReportsThroughThePlatform)
 {
-    CSettingsValues values;
-    values.rules = {0, 1, 1, 1, 0};
+    doc.settings.RuleLayAfterDraw = 0;
+    doc.settings.RuleEightOnEight = 1;
+    doc.settings.RuleJackAlways = 1;
+    doc.settings.RuleAnythingOnFirstJack = 1;
+    doc.settings.RuleEndRoundWhenOut = 0;
+    std::unique_ptr<CSettingsDraft> draft = doc.DraftSettings();
     WhenOpen([this](QDialog& dialog) {
         auto& sheet = dynamic_cast<CMyPropertySheet&>(dialog);
         EXPECT_EQ(frame.HelpTopic, "Einstellungen verändern");
@@ -93,14 +99,18 @@ TEST_F(ZimDialogsWiring, SettingsSheetCarriesZimsRulesAndReportsThroughThePlatfo
         sheet.accept(); // refused: the box goes to the game's platform
         sheet.SettingsPage().PointsEdit()->setText(QStringLiteral("300"));
         ASSERT_TRUE(sheet.SelectPage(1));
-        dynamic_cast<CRegelPage&>(sheet.RulesPage()).RuleBox(4)->setChecked(true);
+        dynamic_cast<CFlagsPage&>(sheet.RulesPage()).Box(4)->setChecked(true);
         sheet.accept();
     });
-    EXPECT_TRUE(dialogs.EditSettings(values, 1000));
+    EXPECT_TRUE(dialogs.EditSettings(*draft, 1000));
     EXPECT_EQ(platform.messages,
               std::vector<std::string>{"Bitte geben Sie als 'Punkte zum Sieg' einen Wert zwischen 100 und 99999 ein."});
-    EXPECT_EQ(values.PointsToWin, 300);
-    EXPECT_EQ(values.rules, (std::array<int, 5>{0, 1, 1, 1, 1}));
+    EXPECT_EQ(draft->Values().PointsToWin, 300);
+    std::array<int, 5> rules{};
+    ASSERT_EQ(draft->page.rules.size(), rules.size());
+    for (std::size_t index = 0; index < rules.size(); ++index)
+        rules[index] = *draft->page.rules[index].flag;
+    EXPECT_EQ(rules, (std::array<int, 5>{0, 1, 1, 1, 1}));
     EXPECT_EQ(frame.HelpTopic, "");
 }
 

@@ -7,29 +7,35 @@
 #include <fcntl.h>
 #include <sys/stat.h>
 
+#include "drommel/DrommelSettings.h"
 #include "platform/StringTable.h"
 #include "platform/headless/HeadlessPlatform.h"
+#include "quarle/QuarleSettings.h"
 #include "shell/ConfigFile.h"
 #include "ShellTestSupport.h"
+#include "zim/ZimSettings.h"
 
 namespace {
+
+// A program's layout; a function, as each program's layout is made on first use.
+using LayoutOfProgram = const CConfigLayout& (*)();
 
 const std::string SEATS = "Peter\n1\n0\nFrank\n1\n1\nTina\n1\n1\nLinda\n1\n1\n";
 
 struct ProgramCase {
     const char* name;
-    const CConfigLayout* layout;
+    LayoutOfProgram layout;
     // The whole file with the defaults on a German system.
     std::string defaultFile;
 };
 
 const ProgramCase PROGRAMS[] = {
-    {"Zim", &ZIM_CONFIG,
+    {"Zim", &ZimConfigLayout,
      "Zim Zim Initialisierungsdatei\n" + SEATS +
          "200\n5\n1\n0\n1\n1\n1\n0\n1\n1\ngailrdge.mid\n1\n32768\n400\n1000\n40\n"},
-    {"Quarle", &QUARLE_CONFIG,
+    {"Quarle", &QuarleConfigLayout,
      "Quarle Initialisierungsdatei\n" + SEATS + "100\n6\n1\n1\n1\nsongreis.mid\n1\n32768\n400\n1000\n1\n1\n1\n40\n0\n"},
-    {"Drommel", &DROMMEL_CONFIG,
+    {"Drommel", &DrommelConfigLayout,
      "Drommel Initialisierungsdatei\n" + SEATS + "150\n5\n1\n0\n0\n0\n1\n1\n1\nalmesong.mid\n1\n32768\n400\n1000\n40\n"},
 };
 
@@ -42,35 +48,25 @@ CConfigValues ChangedValues(const CConfigLayout& layout)
     values.seats[2] = {"", 1, 0};
     values.seats[3] = {"Ü", 0, 1};
     for (const CConfigLine& line : layout.lines) {
-        switch (line.setting) {
-        case CSetting::PointsToWin:
-            values.SetNumber(line.setting, 12345);
-            break;
-        case CSetting::CardsPerPlayer:
-            values.SetNumber(line.setting, 3);
-            break;
-        case CSetting::ComputerMoveTime:
-            values.SetNumber(line.setting, 9999);
-            break;
-        case CSetting::CardSpeed:
-            values.SetNumber(line.setting, 10);
-            break;
-        case CSetting::LanguageBase:
-            values.SetNumber(line.setting, 5000);
-            break;
-        case CSetting::CardBack:
-            values.SetNumber(line.setting, 4);
-            break;
-        case CSetting::BackgroundColor:
-            values.SetNumber(line.setting, 0xABCDEF);
-            break;
-        case CSetting::MidiFile:
-            values.SetText(line.setting, "/home/jörg/Musik/Mein Lied.mid");
-            break;
-        default:
-            values.SetNumber(line.setting, 1 - line.defaultNumber);
-            break;
-        }
+        const std::string name = line.name;
+        if (name == "PointsToWin")
+            values.SetNumber(layout, name, 12345);
+        else if (name == "CardsPerPlayer")
+            values.SetNumber(layout, name, 3);
+        else if (name == "ComputerMoveTime")
+            values.SetNumber(layout, name, 9999);
+        else if (name == "CardSpeed")
+            values.SetNumber(layout, name, 10);
+        else if (name == LANGUAGE_SETTING)
+            values.SetNumber(layout, name, 5000);
+        else if (name == "CardBack")
+            values.SetNumber(layout, name, 4);
+        else if (name == "BackgroundColor")
+            values.SetNumber(layout, name, 0xABCDEF);
+        else if (name == "MidiFile")
+            values.SetText(layout, name, "/home/jörg/Musik/Mein Lied.mid");
+        else
+            values.SetNumber(layout, name, 1 - line.defaultNumber);
     }
     return values;
 }
@@ -94,7 +90,7 @@ std::string JoinLines(const std::vector<std::string>& lines, const char* end = "
 
 class ConfigLayoutTest : public testing::TestWithParam<ProgramCase> {
 protected:
-    const CConfigLayout& Layout() const { return *GetParam().layout; }
+    const CConfigLayout& Layout() const { return GetParam().layout(); }
     std::string Path() const { return folder.File(Layout().fileName); }
     CConfigValues Defaults() const { return DefaultConfig(Layout(), 1000); }
     CConfigRead Read() const { return ReadConfigFile(Path(), Layout(), Defaults()); }
@@ -145,13 +141,13 @@ TEST_P(ConfigLayoutTest, ShortFileReadsZerosWhereAllowedElseDefaults)
     for (int seat = 1; seat < CONFIG_SEATS; ++seat)
         EXPECT_EQ(values.seats[seat], (CSeatSettings{"", 0, 0}));
     for (const CConfigLine& line : Layout().lines) {
-        const CSettingRule& rule = RuleOf(line.setting);
+        const CSettingRule& rule = *line.rule;
         if (rule.kind == CValueKind::Text)
-            EXPECT_EQ(values.Text(line.setting), "");
+            EXPECT_EQ(values.Text(Layout(), line.name), "") << line.name;
         else if (rule.Accepts(0))
-            EXPECT_EQ(values.Number(line.setting), 0);
+            EXPECT_EQ(values.Number(Layout(), line.name), 0) << line.name;
         else
-            EXPECT_EQ(values.Number(line.setting), Defaults().Number(line.setting));
+            EXPECT_EQ(values.Number(Layout(), line.name), Defaults().Number(Layout(), line.name)) << line.name;
     }
 }
 
@@ -160,11 +156,8 @@ TEST_P(ConfigLayoutTest, OverLongLinesAreCutWithoutShiftingTheRest)
     CConfigValues changed = ChangedValues(Layout());
     ASSERT_TRUE(WriteConfigFile(Path(), Layout(), changed));
     std::vector<std::string> lines = SplitLines(ReadWhole(Path()));
-    std::size_t midiLine = 0;
-    for (std::size_t line = 0; line < Layout().lines.size(); ++line) {
-        if (Layout().lines[line].setting == CSetting::MidiFile)
-            midiLine = CONFIG_HEAD_LINES + line;
-    }
+    ASSERT_GE(Layout().IndexOf("MidiFile"), 0);
+    const std::size_t midiLine = CONFIG_HEAD_LINES + Layout().IndexOf("MidiFile");
     lines[0] = std::string(400, 'h');
     lines[1] = "Maximilian Alexander von Hohenberg";
     lines[CONFIG_HEAD_LINES] = lines[CONFIG_HEAD_LINES] + std::string(30, ' ') + "77";
@@ -173,9 +166,9 @@ TEST_P(ConfigLayoutTest, OverLongLinesAreCutWithoutShiftingTheRest)
 
     CConfigValues read = Read().values;
     EXPECT_EQ(read.seats[0].Name, "Maximilian Alexande");
-    EXPECT_EQ(read.Text(CSetting::MidiFile), "/" + std::string(253, 'm'));
+    EXPECT_EQ(read.Text(Layout(), "MidiFile"), "/" + std::string(253, 'm'));
     changed.seats[0].Name = read.seats[0].Name;
-    changed.SetText(CSetting::MidiFile, read.Text(CSetting::MidiFile));
+    changed.SetText(Layout(), "MidiFile", read.Text(Layout(), "MidiFile"));
     EXPECT_TRUE(read == changed);
 }
 
@@ -190,8 +183,8 @@ INSTANTIATE_TEST_SUITE_P(Programs, ConfigLayoutTest, testing::ValuesIn(PROGRAMS)
 
 struct ValueCase {
     const char* name;
-    const CConfigLayout* layout;
-    CSetting setting;
+    LayoutOfProgram layoutOf;
+    const char* setting;
     const char* line;
     long expected;
 };
@@ -202,41 +195,40 @@ class ConfigValueTest : public testing::TestWithParam<ValueCase> {};
 TEST_P(ConfigValueTest, ReadsAsExpected)
 {
     const ValueCase& value = GetParam();
+    const CConfigLayout& layout = value.layoutOf();
     CTempFolder folder;
-    CConfigValues defaults = DefaultConfig(*value.layout, 5000);
-    ASSERT_TRUE(WriteConfigFile(folder.File("f"), *value.layout, defaults));
+    CConfigValues defaults = DefaultConfig(layout, 5000);
+    ASSERT_TRUE(WriteConfigFile(folder.File("f"), layout, defaults));
     std::vector<std::string> lines = SplitLines(ReadWhole(folder.File("f")));
-    for (std::size_t line = 0; line < value.layout->lines.size(); ++line) {
-        if (value.layout->lines[line].setting == value.setting)
-            lines[CONFIG_HEAD_LINES + line] = value.line;
-    }
+    ASSERT_GE(layout.IndexOf(value.setting), 0) << value.setting;
+    lines[CONFIG_HEAD_LINES + layout.IndexOf(value.setting)] = value.line;
     WriteWhole(folder.File("f"), JoinLines(lines));
-    EXPECT_EQ(ReadConfigFile(folder.File("f"), *value.layout, defaults).values.Number(value.setting), value.expected);
+    EXPECT_EQ(ReadConfigFile(folder.File("f"), layout, defaults).values.Number(layout, value.setting), value.expected);
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Values, ConfigValueTest,
-    testing::Values(ValueCase{"FlagTwoIsOn", &ZIM_CONFIG, CSetting::RuleLayAfterDraw, "2", 1},
-                    ValueCase{"FlagMinusOneIsOn", &DROMMEL_CONFIG, CSetting::RuleSpadeNineLocks, "-1", 1},
-                    ValueCase{"FlagLettersAreOff", &QUARLE_CONFIG, CSetting::ShowTrickWinner, "abc", 0},
-                    ValueCase{"NumberAfterBlankWithTrailingLetter", &ZIM_CONFIG, CSetting::PointsToWin, " 420x", 420},
-                    ValueCase{"PointsBelowRange", &DROMMEL_CONFIG, CSetting::PointsToWin, "99", 150},
-                    ValueCase{"PointsAtTop", &DROMMEL_CONFIG, CSetting::PointsToWin, "99999", 99999},
-                    ValueCase{"PointsAboveRange", &ZIM_CONFIG, CSetting::PointsToWin, "100000", 200},
-                    ValueCase{"CardsAboveRange", &QUARLE_CONFIG, CSetting::CardsPerPlayer, "7", 6},
-                    ValueCase{"CardsGarbage", &ZIM_CONFIG, CSetting::CardsPerPlayer, "abc", 5},
-                    ValueCase{"CardsAtBottom", &ZIM_CONFIG, CSetting::CardsPerPlayer, "3", 3},
-                    ValueCase{"ThinkTimeBelowRange", &ZIM_CONFIG, CSetting::ComputerMoveTime, "199", 400},
-                    ValueCase{"ThinkTimeAtBottom", &QUARLE_CONFIG, CSetting::ComputerMoveTime, "200", 200},
-                    ValueCase{"SpeedNotAChoice", &ZIM_CONFIG, CSetting::CardSpeed, "30", 40},
-                    ValueCase{"SpeedMedium", &DROMMEL_CONFIG, CSetting::CardSpeed, "20", 20},
-                    ValueCase{"LanguageUnknown", &ZIM_CONFIG, CSetting::LanguageBase, "3000", 5000},
-                    ValueCase{"LanguageGerman", &QUARLE_CONFIG, CSetting::LanguageBase, "1000", 1000},
-                    ValueCase{"BackTooHigh", &ZIM_CONFIG, CSetting::CardBack, "5", 1},
-                    ValueCase{"BackZero", &DROMMEL_CONFIG, CSetting::CardBack, "0", 1},
-                    ValueCase{"ColourNegative", &ZIM_CONFIG, CSetting::BackgroundColor, "-1", 32768},
-                    ValueCase{"ColourTooLarge", &QUARLE_CONFIG, CSetting::BackgroundColor, "16777216", 32768},
-                    ValueCase{"ColourWhite", &ZIM_CONFIG, CSetting::BackgroundColor, "16777215", 16777215}),
+    testing::Values(ValueCase{"FlagTwoIsOn", &ZimConfigLayout, "RuleLayAfterDraw", "2", 1},
+                    ValueCase{"FlagMinusOneIsOn", &DrommelConfigLayout, "RuleSpadeNineLocks", "-1", 1},
+                    ValueCase{"FlagLettersAreOff", &QuarleConfigLayout, "ShowTrickWinner", "abc", 0},
+                    ValueCase{"NumberAfterBlankWithTrailingLetter", &ZimConfigLayout, "PointsToWin", " 420x", 420},
+                    ValueCase{"PointsBelowRange", &DrommelConfigLayout, "PointsToWin", "99", 150},
+                    ValueCase{"PointsAtTop", &DrommelConfigLayout, "PointsToWin", "99999", 99999},
+                    ValueCase{"PointsAboveRange", &ZimConfigLayout, "PointsToWin", "100000", 200},
+                    ValueCase{"CardsAboveRange", &QuarleConfigLayout, "CardsPerPlayer", "7", 6},
+                    ValueCase{"CardsGarbage", &ZimConfigLayout, "CardsPerPlayer", "abc", 5},
+                    ValueCase{"CardsAtBottom", &ZimConfigLayout, "CardsPerPlayer", "3", 3},
+                    ValueCase{"ThinkTimeBelowRange", &ZimConfigLayout, "ComputerMoveTime", "199", 400},
+                    ValueCase{"ThinkTimeAtBottom", &QuarleConfigLayout, "ComputerMoveTime", "200", 200},
+                    ValueCase{"SpeedNotAChoice", &ZimConfigLayout, "CardSpeed", "30", 40},
+                    ValueCase{"SpeedMedium", &DrommelConfigLayout, "CardSpeed", "20", 20},
+                    ValueCase{"LanguageUnknown", &ZimConfigLayout, "LanguageBase", "3000", 5000},
+                    ValueCase{"LanguageGerman", &QuarleConfigLayout, "LanguageBase", "1000", 1000},
+                    ValueCase{"BackTooHigh", &ZimConfigLayout, "CardBack", "5", 1},
+                    ValueCase{"BackZero", &DrommelConfigLayout, "CardBack", "0", 1},
+                    ValueCase{"ColourNegative", &ZimConfigLayout, "BackgroundColor", "-1", 32768},
+                    ValueCase{"ColourTooLarge", &QuarleConfigLayout, "BackgroundColor", "16777216", 32768},
+                    ValueCase{"ColourWhite", &ZimConfigLayout, "BackgroundColor", "16777215", 16777215}),
     [](const auto& row) { return std::string(row.param.name); });
 
 const CStringTable TEXTS{{1083, "nicht gelesen"}, {1084, "nicht geschrieben"},
@@ -246,7 +238,7 @@ TEST(LoadConfigTest, MissingFileAsksForTheLanguageAndWritesANewFile)
 {
     CTempFolder folder;
     CHeadlessPlatform platform;
-    CConfigValues values = DefaultConfig(ZIM_CONFIG, 1000);
+    CConfigValues values = DefaultConfig(ZimConfigLayout(), 1000);
     std::vector<int> presets;
     auto chooseEnglish = [&](int preset) {
         presets.push_back(preset);
@@ -254,26 +246,26 @@ TEST(LoadConfigTest, MissingFileAsksForTheLanguageAndWritesANewFile)
     };
 
     std::string path = folder.File("zim32.ini");
-    EXPECT_EQ(LoadConfig(platform, TEXTS, path, ZIM_CONFIG, values, chooseEnglish), CConfigStatus::Missing);
+    EXPECT_EQ(LoadConfig(platform, TEXTS, path, ZimConfigLayout(), values, chooseEnglish), CConfigStatus::Missing);
     EXPECT_EQ(platform.messages, std::vector<std::string>{"nicht gelesen"});
     EXPECT_EQ(presets, std::vector<int>{1000});
-    EXPECT_EQ(values.Number(CSetting::LanguageBase), 5000);
+    EXPECT_EQ(values.Number(ZimConfigLayout(), LANGUAGE_SETTING), 5000);
     EXPECT_EQ(SplitLines(ReadWhole(path)).at(27), "5000");
 }
 
 TEST(LoadConfigTest, StartClearsWhatAnInterruptedSaveLeftBehind)
 {
     CTempFolder folder;
-    CScriptedPlatform platform;
-    CConfigValues values = DefaultConfig(ZIM_CONFIG, 1000);
+    CHeadlessPlatform platform;
+    CConfigValues values = DefaultConfig(ZimConfigLayout(), 1000);
     std::string path = folder.File("zim32.ini");
-    ASSERT_TRUE(WriteConfigFile(path, ZIM_CONFIG, values));
+    ASSERT_TRUE(WriteConfigFile(path, ZimConfigLayout(), values));
     WriteWhole(path + ".Q1w2E3", "half a sa");
     const timespec hourAgo{std::time(nullptr) - 3600, 0};
     const timespec times[2] = {hourAgo, hourAgo};
     ::utimensat(AT_FDCWD, (path + ".Q1w2E3").c_str(), times, 0);
 
-    EXPECT_EQ(LoadConfig(platform, TEXTS, path, ZIM_CONFIG, values, nullptr), CConfigStatus::Read);
+    EXPECT_EQ(LoadConfig(platform, TEXTS, path, ZimConfigLayout(), values, nullptr), CConfigStatus::Read);
     EXPECT_EQ(folder.Entries(), std::vector<std::string>{"zim32.ini"});
 }
 
@@ -281,9 +273,9 @@ TEST(LoadConfigTest, CancelledLanguageKeepsThePreset)
 {
     CTempFolder folder;
     CHeadlessPlatform platform;
-    CConfigValues values = DefaultConfig(DROMMEL_CONFIG, 1000);
+    CConfigValues values = DefaultConfig(DrommelConfigLayout(), 1000);
     std::string path = folder.File("Drommel.ini");
-    LoadConfig(platform, TEXTS, path, DROMMEL_CONFIG, values, [](int preset) { return preset; });
+    LoadConfig(platform, TEXTS, path, DrommelConfigLayout(), values, [](int preset) { return preset; });
     EXPECT_EQ(SplitLines(ReadWhole(path)).at(26), "1000");
 }
 
@@ -319,9 +311,9 @@ TEST_P(WriteFailureTest, FailedSaveIsAnnouncedAndKeepsTheOldFile)
 {
     std::string path = folder.File("Quarle.ini");
     WriteWhole(path, "old settings\n");
-    CConfigValues values = DefaultConfig(QUARLE_CONFIG, 5000);
+    CConfigValues values = DefaultConfig(QuarleConfigLayout(), 5000);
     bool saved = true;
-    Failing([&] { saved = SaveConfig(platform, TEXTS, path, QUARLE_CONFIG, values); });
+    Failing([&] { saved = SaveConfig(platform, TEXTS, path, QuarleConfigLayout(), values); });
     EXPECT_FALSE(saved);
     EXPECT_EQ(platform.messages, std::vector<std::string>{"not written"});
     EXPECT_EQ(ReadWhole(path), "old settings\n");
@@ -330,10 +322,10 @@ TEST_P(WriteFailureTest, FailedSaveIsAnnouncedAndKeepsTheOldFile)
 
 TEST_P(WriteFailureTest, FirstStartWithoutAWritableFolderRunsWithTheDefaults)
 {
-    CConfigValues values = DefaultConfig(ZIM_CONFIG, 1000);
-    Failing([&] { LoadConfig(platform, TEXTS, folder.File("zim32.ini"), ZIM_CONFIG, values, nullptr); });
+    CConfigValues values = DefaultConfig(ZimConfigLayout(), 1000);
+    Failing([&] { LoadConfig(platform, TEXTS, folder.File("zim32.ini"), ZimConfigLayout(), values, nullptr); });
     EXPECT_EQ(platform.messages, (std::vector<std::string>{"nicht gelesen", "nicht geschrieben"}));
-    EXPECT_TRUE(values == DefaultConfig(ZIM_CONFIG, 1000));
+    EXPECT_TRUE(values == DefaultConfig(ZimConfigLayout(), 1000));
     EXPECT_TRUE(folder.Entries().empty());
 }
 

@@ -3,9 +3,27 @@
 #include <filesystem>
 #include <string>
 
-#include "shell/SoundTables.h"
+#include "drommel/DrommelResources.h"
+#include "drommel/DrommelSettings.h"
+#include "quarle/QuarleResources.h"
+#include "quarle/QuarleSettings.h"
+#include "zim/ZimResources.h"
+#include "zim/ZimSettings.h"
 
 namespace {
+
+// The tune a game plays unless the person chose another: the default of its
+// "MidiFile" line.
+template <typename TSettings>
+std::string DefaultTune(CSettingsTable<TSettings> table)
+{
+    for (const CSettingField<TSettings>& field : table) {
+        if (std::string(field.line.name) == "MidiFile")
+            return field.line.defaultText;
+    }
+    ADD_FAILURE() << "no MidiFile line";
+    return {};
+}
 
 // Every sound a program can play, and its tune, ship with it.
 template <typename Table>
@@ -18,6 +36,7 @@ void ExpectShipped(const Table& table, const std::string& tune, const std::strin
             continue;
         EXPECT_TRUE(fs::is_regular_file(assets / "sounds" / name)) << game << ": " << name;
     }
+    EXPECT_FALSE(tune.empty()) << game;
     EXPECT_TRUE(fs::is_regular_file(assets / game / tune)) << game << ": " << tune;
 }
 
@@ -25,7 +44,7 @@ void ExpectShipped(const Table& table, const std::string& tune, const std::strin
 
 TEST(SoundTables, EveryNamedFileShipsWithItsProgram)
 {
-    ExpectShipped(ZIM_SOUND_TABLE, ZIM_TUNE, "zim");
-    ExpectShipped(QUARLE_SOUND_TABLE, QUARLE_TUNE, "quarle");
-    ExpectShipped(DROMMEL_SOUND_TABLE, DROMMEL_TUNE, "drommel");
+    ExpectShipped(ZIM_SOUNDS, DefaultTune(ZimSettingsTable()), "zim");
+    ExpectShipped(QUARLE_SOUNDS, DefaultTune(QuarleSettingsTable()), "quarle");
+    ExpectShipped(DROMMEL_SOUNDS, DefaultTune(DrommelSettingsTable()), "drommel");
 }

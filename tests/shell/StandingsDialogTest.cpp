@@ -9,7 +9,10 @@
 
 #include "drommel/DrommelStrings.h"
 #include "quarle/QuarleStrings.h"
+#include "drommel/DrommelResources.h"
+#include "quarle/QuarleResources.h"
 #include "shell/StandingsPictures.h"
+#include "zim/ZimResources.h"
 #include "shell/ui/PictureFrame.h"
 #include "shell/ui/QtStandingsView.h"
 #include "shell/ui/RankingDlg.h"

@@ -1,11 +1,12 @@
 #include <gtest/gtest.h>
 
 #include "platform/headless/HeadlessPlatform.h"
+#include "shell/GameConfig.h"
 #include "shell/GameResults.h"
 #include "shell/ScriptedStandingsView.h"
 #include "ShellTestSupport.h"
-#include "zim/TabuloConfig.h"
 #include "zim/TabuloDoc.h"
+#include "zim/ZimSettings.h"
 #include "zim/ZimStrings.h"
 
 namespace {
@@ -21,7 +22,7 @@ protected:
 TEST_F(ZimConfigTest, DocumentStartsWithTheFileDefaults)
 {
     CTabuloDoc doc(platform);
-    EXPECT_TRUE(ZimConfigValues(doc) == DefaultConfig(ZIM_CONFIG, doc.settings.LanguageBase));
+    EXPECT_TRUE(doc.ConfigValues() == DefaultConfig(ZimConfigLayout(), doc.settings.LanguageBase));
 }
 
 TEST_F(ZimConfigTest, FirstStartAnnouncesAsksAndWritesTheChosenLanguage)
@@ -61,8 +62,8 @@ TEST_F(ZimConfigTest, SavedSettingsComeBackInTheNextRun)
 
     CTabuloDoc next(platform);
     EXPECT_TRUE(ReadConfig(next, ZimStrings(), nullptr));
-    EXPECT_TRUE(ZimConfigValues(next) == ZimConfigValues(saved));
-    EXPECT_EQ(next.BackgroundColor, (CColor{10, 20, 30}));
+    EXPECT_TRUE(next.ConfigValues() == saved.ConfigValues());
+    EXPECT_EQ(next.settings.BackgroundColor, (CColor{10, 20, 30}));
     EXPECT_EQ(next.Seat(2).InRound, 0);
     EXPECT_EQ(next.Seat(1).InRound, 1);
     EXPECT_TRUE(platform.messages.empty());
@@ -87,7 +88,7 @@ TEST_F(ZimConfigTest, GameResultsGoToZimsRankingFileWithItsSounds)
     doc.Seat(2).Score = 35;
     CScriptedStandingsView view;
     platform.answers.push_back(CAnswer::Yes);
-    ShowGameResults(ZimRankingServices(doc, ZimStrings(), view), SeatScoresOf(doc));
+    ShowGameResults(RankingServicesOf(doc, ZimStrings(), view), SeatScoresOf(doc));
 
     EXPECT_EQ(platform.messages.at(0), "Sollen die Ergebnisse dieses Spiels in die Rangliste eingetragen werden?");
     EXPECT_EQ(platform.sounds, (std::vector<std::string>{"rang.wav", "topten.wav"}));

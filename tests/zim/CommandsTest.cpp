@@ -7,8 +7,8 @@
 
 #include "tests/support/RecordingDrawContext.h"
 #include "shell/ConfigFile.h"
-#include "zim/TabuloConfig.h"
 #include "zim/ZimCommands.h"
+#include "zim/ZimSettings.h"
 
 namespace {
 
@@ -19,11 +19,29 @@ protected:
     void Fresh()
     {
         Rebuild();
-        dialogs = CScriptedZimDialogs();
+        dialogs = CScriptedGameDialogs();
         platform.answers.clear();
         platform.musicStartFails = false;
         platform.musicPlays = false;
         std::filesystem::remove(ConfigPath());
+    }
+
+    // A command as the main window routes it; true when the table or the
+    // shared commands took it.
+    bool Handled(int id) { return view->OnCommand(id) || commands->OnCommand(id); }
+
+    // The rule flags a settings draft shows, in the rules page's order.
+    static std::array<int, 5> RuleFlags(const CSettingsDraft& draft)
+    {
+        std::array<int, 5> flags{};
+        for (std::size_t i = 0; i < flags.size() && i < draft.page.rules.size(); ++i)
+            flags[i] = *draft.page.rules[i].flag;
+        return flags;
+    }
+    static void SetRuleFlags(CSettingsDraft& draft, const std::array<int, 5>& flags)
+    {
+        for (std::size_t i = 0; i < flags.size() && i < draft.page.rules.size(); ++i)
+            *draft.page.rules[i].flag = flags[i];
     }
 
     void StartGame()
@@ -82,7 +100,7 @@ protected:
     void QueueDialogAnswers()
     {
         dialogs.players.push_back([](CPlayersValues& values) { values.plays[2] = 0; });
-        dialogs.settings.push_back([](CSettingsValues& values) { values.CardsPerPlayer = 3; });
+        dialogs.settings.push_back([](CSettingsDraft& draft) { draft.Values().CardsPerPlayer = 3; });
         dialogs.cardBacks.push_back(4);
         dialogs.colors.push_back([](CColor& color) { color = {1, 2, 3}; });
         dialogs.languages.push_back([](int& languageBase) { languageBase = LANGUAGE_ENGLISH; });
@@ -102,7 +120,7 @@ protected:
     static std::size_t PlaysLine(int seat) { return 2 + 3 * static_cast<std::size_t>(seat); }
     CConfigRead StoredConfig() const
     {
-        return ReadConfigFile(ConfigPath(), ZIM_CONFIG, DefaultConfig(ZIM_CONFIG, LANGUAGE_GERMAN));
+        return ReadConfigFile(ConfigPath(), ZimConfigLayout(), DefaultConfig(ZimConfigLayout(), LANGUAGE_GERMAN));
     }
 
     bool WholeTableRepainted() const
@@ -142,7 +160,7 @@ TEST_F(ZimCommands, EveryRestartingCommandWaitsForTheComputer)
         QueueDialogAnswers();
         const std::size_t answersQueued = DialogAnswersLeft();
 
-        EXPECT_TRUE(RunCommand(c.id)) << c.command;
+        EXPECT_TRUE(Handled(c.id)) << c.command;
         EXPECT_EQ(platform.messages, std::vector<std::string>{BUSY}) << c.command;
         EXPECT_EQ(DialogAnswersLeft(), answersQueued) << c.command;
         EXPECT_EQ(State(), before) << c.command;
@@ -193,7 +211,7 @@ TEST_F(ZimCommands, CommandsWithoutARestartStillWorkWhileTheComputerMoves)
     frame.ComputerBusy = 1;
     QueueDialogAnswers();
     for (int id : {ID_SHOW_RANKING, ID_BACKGROUND_COLOR, ID_LANGUAGE, ID_INFO, ID_MANUAL})
-        EXPECT_TRUE(RunCommand(id)) << id;
+        EXPECT_TRUE(Handled(id)) << id;
     EXPECT_EQ(dialogs.rankingShown, 1);
     EXPECT_EQ(doc->settings.BackgroundColor, (CColor{1, 2, 3}));
     EXPECT_EQ(doc->settings.LanguageBase, LANGUAGE_ENGLISH);
@@ -269,7 +287,7 @@ TEST_F(ZimCommands, ChangingTheGameDealsAgainWithoutGliding)
         doc->settings.AnimateCards = 1;
         const long rounds = view->RoundsStarted;
         dialogs.players.push_back([](CPlayersValues&) {});
-        dialogs.settings.push_back([](CSettingsValues&) {});
+        dialogs.settings.push_back([](CSettingsDraft&) {});
         dialogs.cardBacks.push_back(2);
         platform.answers = {CAnswer::Yes, CAnswer::No};
 
@@ -392,8 +410,14 @@ TEST_F(ZimCommands, SettingsDialogOpensWithTheDocumentsValues)
     doc->settings.RuleJackAlways = 0;
     doc->settings.SoundOn = 0;
     doc->settings.MidiFile = "tune.mid";
-    CSettingsValues shown;
-    dialogs.settings.push_back([&](CSettingsValues& values) { shown = values; });
+    CCommonSettings shown;
+    std::array<int, 5> shownRules{};
+    std::size_t ruleCount = 0;
+    dialogs.settings.push_back([&](CSettingsDraft& draft) {
+        shown = draft.Values();
+        shownRules = RuleFlags(draft);
+        ruleCount = draft.page.rules.size();
+    });
     platform.answers = {CAnswer::Yes};
 
     RunCommand(ID_SETTINGS);
@@ -403,7 +427,8 @@ TEST_F(ZimCommands, SettingsDialogOpensWithTheDocumentsValues)
     EXPECT_EQ(shown.ComputerMoveTime, 700);
     EXPECT_EQ(shown.AnimateCards, 0);
     EXPECT_EQ(shown.CardSpeed, 20);
-    EXPECT_EQ(shown.rules, (std::array<int, 5>{1, 1, 0, 1, 0}));
+    EXPECT_EQ(ruleCount, 5u);
+    EXPECT_EQ(shownRules, (std::array<int, 5>{1, 1, 0, 1, 0}));
     EXPECT_EQ(shown.SoundOn, 0);
     EXPECT_EQ(shown.MusicOn, 1);
     EXPECT_EQ(shown.MidiFile, "tune.mid");
@@ -412,13 +437,14 @@ TEST_F(ZimCommands, SettingsDialogOpensWithTheDocumentsValues)
 TEST_F(ZimCommands, SettingsAreTakenStoredAndTheNewGameUsesThem)
 {
     StartGame();
-    dialogs.settings.push_back([](CSettingsValues& values) {
+    dialogs.settings.push_back([](CSettingsDraft& draft) {
+        CCommonSettings& values = draft.Values();
         values.PointsToWin = 350;
         values.CardsPerPlayer = 3;
         values.ComputerMoveTime = 900;
         values.AnimateCards = 1;
         values.CardSpeed = 10;
-        values.rules = {1, 0, 0, 0, 1};
+        SetRuleFlags(draft, {1, 0, 0, 0, 1});
         values.SoundOn = 0;
     });
     platform.answers = {CAnswer::Yes};
@@ -444,16 +470,16 @@ TEST_F(ZimCommands, SettingsAreTakenStoredAndTheNewGameUsesThem)
     CConfigRead stored = StoredConfig();
     ASSERT_EQ(stored.status, CConfigStatus::Read);
     const CConfigValues& values = stored.values;
-    EXPECT_EQ(values.Number(CSetting::PointsToWin), 350);
-    EXPECT_EQ(values.Number(CSetting::CardsPerPlayer), 3);
-    EXPECT_EQ(values.Number(CSetting::ComputerMoveTime), 900);
-    EXPECT_EQ(values.Number(CSetting::AnimateCards), 1);
-    EXPECT_EQ(values.Number(CSetting::CardSpeed), 10);
-    EXPECT_EQ(values.Number(CSetting::RuleLayAfterDraw), 1);
-    EXPECT_EQ(values.Number(CSetting::RuleEightOnEight), 0);
-    EXPECT_EQ(values.Number(CSetting::RuleEndRoundWhenOut), 1);
-    EXPECT_EQ(values.Number(CSetting::SoundOn), 0);
-    EXPECT_EQ(values.Number(CSetting::MusicOn), 1);
+    EXPECT_EQ(values.Number(ZimConfigLayout(), "PointsToWin"), 350);
+    EXPECT_EQ(values.Number(ZimConfigLayout(), "CardsPerPlayer"), 3);
+    EXPECT_EQ(values.Number(ZimConfigLayout(), "ComputerMoveTime"), 900);
+    EXPECT_EQ(values.Number(ZimConfigLayout(), "AnimateCards"), 1);
+    EXPECT_EQ(values.Number(ZimConfigLayout(), "CardSpeed"), 10);
+    EXPECT_EQ(values.Number(ZimConfigLayout(), "RuleLayAfterDraw"), 1);
+    EXPECT_EQ(values.Number(ZimConfigLayout(), "RuleEightOnEight"), 0);
+    EXPECT_EQ(values.Number(ZimConfigLayout(), "RuleEndRoundWhenOut"), 1);
+    EXPECT_EQ(values.Number(ZimConfigLayout(), "SoundOn"), 0);
+    EXPECT_EQ(values.Number(ZimConfigLayout(), "MusicOn"), 1);
 }
 
 TEST_F(ZimCommands, CancelledSettingsChangeNothingButTheScores)
@@ -501,9 +527,9 @@ TEST_F(ZimCommands, SettingsStartAndStopTheMusicAsItsSwitchAndFileChange)
         doc->settings.MusicOn = c.musicBefore;
         StartGame();
         platform.musicStartFails = c.unplayable;
-        dialogs.settings.push_back([&](CSettingsValues& values) {
-            values.MusicOn = c.musicAfter;
-            values.MidiFile = c.fileAfter;
+        dialogs.settings.push_back([&](CSettingsDraft& draft) {
+            draft.Values().MusicOn = c.musicAfter;
+            draft.Values().MidiFile = c.fileAfter;
         });
         platform.answers = {CAnswer::Yes};
 
@@ -518,8 +544,8 @@ TEST_F(ZimCommands, SettingsStartAndStopTheMusicAsItsSwitchAndFileChange)
             expected.push_back(ZimText(1119));
         EXPECT_EQ(platform.messages, expected) << c.why;
         CConfigRead stored = StoredConfig();
-        EXPECT_EQ(stored.values.Number(CSetting::MusicOn), c.musicOn) << c.why;
-        EXPECT_EQ(stored.values.Text(CSetting::MidiFile), c.fileAfter) << c.why;
+        EXPECT_EQ(stored.values.Number(ZimConfigLayout(), "MusicOn"), c.musicOn) << c.why;
+        EXPECT_EQ(stored.values.Text(ZimConfigLayout(), "MidiFile"), c.fileAfter) << c.why;
     }
 }
 
@@ -569,7 +595,7 @@ TEST_F(ZimCommands, CardBackIsChosenStoredAndShownOnTheNewDeal)
         EXPECT_EQ(backsPainted, 11) << c.why;
 
         CConfigRead stored = StoredConfig();
-        EXPECT_EQ(stored.values.Number(CSetting::CardBack), c.back) << c.why;
+        EXPECT_EQ(stored.values.Number(ZimConfigLayout(), "CardBack"), c.back) << c.why;
     }
 }
 
@@ -603,7 +629,7 @@ TEST_F(ZimCommands, ChosenColourRepaintsTheTableAtOnceWithoutANewGame)
     EXPECT_EQ(doc->settings.BackgroundColor, chosen);
     EXPECT_TRUE(WholeTableRepainted());
     EXPECT_TRUE(platform.messages.empty());
-    EXPECT_EQ(StoredConfig().values.Number(CSetting::BackgroundColor), chosen.Value());
+    EXPECT_EQ(StoredConfig().values.Number(ZimConfigLayout(), "BackgroundColor"), chosen.Value());
     CRecordingDrawContext dc;
     view->OnPaint(dc);
     ASSERT_FALSE(dc.fills.empty());
@@ -638,7 +664,7 @@ TEST_F(ZimCommands, NewLanguageIsStoredAndAnnouncedInItself)
         EXPECT_EQ(offered, c.from);
         EXPECT_EQ(doc->settings.LanguageBase, c.to);
         EXPECT_EQ(platform.messages, std::vector<std::string>{ZimText(c.to + 121)});
-        EXPECT_EQ(StoredConfig().values.Number(CSetting::LanguageBase), c.to);
+        EXPECT_EQ(StoredConfig().values.Number(ZimConfigLayout(), "LanguageBase"), c.to);
         // The next question already comes in the new language.
         RunCommand(ID_PLAYERS);
         EXPECT_EQ(platform.messages.back(), ZimText(c.to + 117));
@@ -699,7 +725,7 @@ TEST_F(ZimCommands, ManualOpensInTheCurrentLanguageAndF1AtTheOpenPagesKeyword)
         dialogs.helpRequests.clear();
         doc->settings.LanguageBase = c.languageBase;
         frame.HelpTopic = c.topic;
-        EXPECT_TRUE(RunCommand(c.id)) << c.why;
+        EXPECT_TRUE(Handled(c.id)) << c.why;
         EXPECT_EQ(dialogs.helpRequests, std::vector<std::string>{c.request}) << c.why;
     }
 }
@@ -707,9 +733,9 @@ TEST_F(ZimCommands, ManualOpensInTheCurrentLanguageAndF1AtTheOpenPagesKeyword)
 TEST_F(ZimCommands, InfoOpensAndCommandsOfOtherWindowsAreLeftToThem)
 {
     StartGame();
-    EXPECT_TRUE(RunCommand(ID_INFO));
+    EXPECT_TRUE(Handled(ID_INFO));
     EXPECT_EQ(dialogs.infoShown, 1);
     for (int id : {ID_APP_EXIT, ID_VIEW_TOOLBAR, ID_VIEW_STATUS_BAR})
-        EXPECT_FALSE(RunCommand(id)) << id;
+        EXPECT_FALSE(Handled(id)) << id;
     EXPECT_TRUE(platform.messages.empty());
 }

@@ -46,7 +46,6 @@ TEST_F(ZimTable, NewDocumentStartsFromTheDefaults)
     EXPECT_EQ(doc->Seat(0).Computer, 0);
     EXPECT_EQ(doc->Seat(3).Computer, 1);
     EXPECT_EQ(doc->Seat(3).HandY, 310);
-    EXPECT_EQ(doc->SoundNames[15], "Jiberish.wav");
     EXPECT_EQ(doc->Card(13).FaceImageId(), 149);
     EXPECT_EQ(doc->Card(5).points, 20);
     EXPECT_EQ(doc->Card(32).points, 11);
@@ -67,8 +66,12 @@ TEST(ZimLanguage, ProfileValueChoosesGermanOrEnglish)
 TEST_F(ZimTable, EnglishDocumentShowsEnglishJacks)
 {
     platform.systemLanguage = "EN";
-    CTabuloDoc english(platform);
-    EXPECT_EQ(english.LanguageBase, LANGUAGE_ENGLISH);
+    Rebuild();
+    EXPECT_EQ(doc->settings.LanguageBase, LANGUAGE_ENGLISH);
+    // Herz jack and queen carry J and Q; the other cards keep their faces.
+    EXPECT_EQ(doc->Card(13).FaceImageId(), 217);
+    EXPECT_EQ(doc->Card(14).FaceImageId(), 218);
+    EXPECT_EQ(doc->Card(12).FaceImageId(), 148);
 }
 
 TEST_F(ZimTable, DealGivesEveryPlayingSeatItsCardsAndTurnsOneUp)

@@ -35,7 +35,12 @@ CZimWindow::CZimWindow(CQtPlatform& platform, CTabuloDoc& doc)
     m_commands = std::make_unique<CGameCommands>(doc, *m_view, *m_dialogs, m_frame, ZimStrings(), ZimCommandIds(),
                                                  ZimCommandTexts());
     m_table->SetView(m_view.get());
-    m_platform.Sound().SetMusicNotifyHandler([this](int code) { m_view->OnMusicNotify(code); });
+    m_platform.Sound().SetMusicNotifyHandler([this](int code) {
+        if (code == MUSIC_NOTIFY_UNPLAYABLE)
+            m_commands->OnMusicUnplayable();
+        else
+            m_view->OnMusicNotify(code);
+    });
     SetCommandHandler([this](int id) {
         if (!m_view->OnCommand(id))
             m_commands->OnCommand(id);
