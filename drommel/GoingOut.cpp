@@ -1,6 +1,7 @@
 #include "drommel/GoingOut.h"
 
 #include "drommel/DrommelCard.h"
+#include "shell/GoingOutBonus.h"
 
 namespace {
 
@@ -21,20 +22,6 @@ int HandPoints(const CCardList& hand)
     int points = 0;
     hand.ForEach([&](int card) { points += DrommelCardPoints(card); });
     return points;
-}
-
-int GoingOutBonus(int seatsInRound)
-{
-    switch (seatsInRound) {
-    case 2:
-        return 10;
-    case 3:
-        return 20;
-    case 4:
-        return 50;
-    default:
-        return 0;
-    }
 }
 
 CGoingOut ScoreGoingOut(int seat, std::span<const CPlayer> seats, const CDrommelRules& rules)

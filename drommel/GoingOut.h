@@ -21,8 +21,6 @@ struct CGoingOut {
 };
 
 int HandPoints(const CCardList& hand);
-// By the seats in the round when the seat goes out, itself included.
-int GoingOutBonus(int seatsInRound);
 // Seat laid its last card; seats are all four, as they are at that moment.
 // The seat itself counts as in the round whether or not its flag is cleared yet.
 CGoingOut ScoreGoingOut(int seat, std::span<const CPlayer> seats, const CDrommelRules& rules);

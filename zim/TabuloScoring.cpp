@@ -2,27 +2,10 @@
 #include "zim/TabuloView.h"
 
 #include "platform/Platform.h"
+#include "shell/GoingOutBonus.h"
 #include "zim/TabuloDoc.h"
 #include "zim/ZimResources.h"
 #include "shell/GameDialogs.h"
-
-namespace {
-
-int GoingOutBonus(int seatsInRound)
-{
-    switch (seatsInRound) {
-    case 2:
-        return 10;
-    case 3:
-        return 20;
-    case 4:
-        return 50;
-    default:
-        return 0;
-    }
-}
-
-} // namespace
 
 void CTabuloView::SeatFinished(int seat)
 {
