@@ -5,6 +5,7 @@
 #include <optional>
 #include <string>
 
+#include "platform/Language.h"
 #include "shell/Standings.h"
 
 class CPlatform;
@@ -24,7 +25,7 @@ struct CRankingServices {
     CStandingsView& view;
     // The ranking file: the settings folder and the program's file name.
     std::string path;
-    int languageBase = 1000;
+    int languageBase = LANGUAGE_GERMAN;
     int soundOn = 1;
     // Plays a slot of the program's sound table.
     std::function<void(int slot)> playSound;

@@ -1,6 +1,7 @@
 #include "zim/ZimMenus.h"
 
 #include "zim/ZimCommands.h"
+#include "zim/ZimProgram.h"
 
 const CFrameLayout& ZimFrameLayout()
 {
@@ -36,7 +37,7 @@ const CFrameLayout& ZimFrameLayout()
         {ID_NEW_GAME, 0, ID_NEXT_PLAYER, 0, ID_SHOW_RANKING, ID_SETTINGS, 0, ID_MANUAL},
         {ID_NEW_GAME_EN, 0, ID_NEXT_PLAYER_EN, 0, ID_SHOW_RANKING_EN, ID_SETTINGS_EN, 0, ID_MANUAL_EN},
         2,
-        1137,
+        ZimCommandTexts().busy,
         {{ID_NEW_GAME, CToolIcon::NewGame},
          {ID_NEW_GAME_EN, CToolIcon::NewGame},
          {ID_NEXT_PLAYER, CToolIcon::NextPlayer},

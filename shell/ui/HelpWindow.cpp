@@ -28,6 +28,8 @@
 #include <algorithm>
 #include <filesystem>
 
+#include "platform/Language.h"
+
 namespace {
 
 // The window's own words, in the manual's language.
@@ -75,7 +77,6 @@ QStringList WordsOf(const QString& text)
 
 constexpr int SectionRole = Qt::UserRole;
 constexpr int AnchorRole = Qt::UserRole + 1;
-constexpr int GermanBase = 1000;
 
 }  // namespace
 
@@ -86,7 +87,7 @@ QString ManualPath(const std::string& dataDirectory, int languageBase)
     if (!folder.has_filename())
         folder = folder.parent_path();  // "…/zim/" names its game in its last folder
     const std::string game = folder.filename().string();
-    const std::string language = languageBase == GermanBase ? "de" : "en";
+    const std::string language = languageBase == LANGUAGE_GERMAN ? "de" : "en";
     const fs::path manual = folder / "help" / (game + "-" + language + ".html");
     return QString::fromStdString(manual.string());
 }

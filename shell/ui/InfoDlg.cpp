@@ -1,6 +1,7 @@
 #include "shell/ui/InfoDlg.h"
 
 #include "cards/CardStyle.h"
+#include "platform/Language.h"
 #include "platform/StringTable.h"
 #include "cardart/CardDecks.h"
 #include "shell/ui/DialogSupport.h"
@@ -214,7 +215,7 @@ CInfoDlg::CInfoDlg(const CStringTable& strings, int languageBase, const CInfoCon
 {
     setObjectName(QStringLiteral("infoDialog"));
     setWindowTitle(DialogText(strings, use == CUse::Modal ? languageBase + TEXT_CAPTION : TEXT_GAME_TITLE));
-    const CStaticLines& lines = languageBase == 1000 ? GERMAN_LINES : ENGLISH_LINES;
+    const CStaticLines& lines = languageBase == LANGUAGE_GERMAN ? GERMAN_LINES : ENGLISH_LINES;
     qreal ratio = devicePixelRatioF();
 
     m_portrait = PictureLabel(KingPortrait(ratio), "portrait");

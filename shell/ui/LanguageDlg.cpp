@@ -1,5 +1,6 @@
 #include "shell/ui/LanguageDlg.h"
 
+#include "platform/Language.h"
 #include "platform/StringTable.h"
 #include "shell/ui/DialogSupport.h"
 
@@ -11,9 +12,6 @@
 #include <QVBoxLayout>
 
 namespace {
-
-constexpr int GERMAN = 1000;
-constexpr int ENGLISH = 5000;
 
 // Offsets from the language base.
 constexpr int TEXT_CANCEL = 55;
@@ -36,8 +34,8 @@ CLanguageDlg::CLanguageDlg(const CStringTable& strings, int languageBase, QWidge
     m_german->setObjectName(QStringLiteral("german"));
     m_english = new QRadioButton(text(TEXT_ENGLISH));
     m_english->setObjectName(QStringLiteral("english"));
-    m_german->setChecked(languageBase == GERMAN);
-    m_english->setChecked(languageBase == ENGLISH);
+    m_german->setChecked(languageBase == LANGUAGE_GERMAN);
+    m_english->setChecked(languageBase == LANGUAGE_ENGLISH);
     auto* column = new QVBoxLayout(group);
     column->setSpacing(8);
     column->addWidget(m_german);
@@ -67,8 +65,8 @@ CLanguageDlg::CLanguageDlg(const CStringTable& strings, int languageBase, QWidge
 void CLanguageDlg::accept()
 {
     if (m_german->isChecked())
-        m_languageBase = GERMAN;
+        m_languageBase = LANGUAGE_GERMAN;
     if (m_english->isChecked())
-        m_languageBase = ENGLISH;
+        m_languageBase = LANGUAGE_ENGLISH;
     QDialog::accept();
 }

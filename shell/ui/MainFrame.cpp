@@ -1,5 +1,6 @@
 #include "shell/ui/MainFrame.h"
 
+#include "platform/Language.h"
 #include "platform/StringTable.h"
 #include "platform/WindowPlacement.h"
 #include "platform/qt/QtPlatform.h"
@@ -41,7 +42,7 @@ void CMainFrame::PlaceOnScreen()
 
 QString CMainFrame::Text(int germanId) const
 {
-    return QString::fromStdString(m_strings.Load(germanId - 1000 + m_frame.LanguageBase));
+    return QString::fromStdString(m_strings.Load(InLanguage(germanId, m_frame.LanguageBase)));
 }
 
 QAction* CMainFrame::Action(int id) const
@@ -73,7 +74,7 @@ QAction* CMainFrame::MakeAction(const std::string& text, int id)
 
 void CMainFrame::SetupToolbarAndMenu()
 {
-    bool english = m_frame.LanguageBase == 5000;
+    bool english = m_frame.LanguageBase == LANGUAGE_ENGLISH;
     BuildToolBar(english ? m_layout.englishToolbar : m_layout.germanToolbar);
     BuildMenu(english ? m_layout.englishMenu : m_layout.germanMenu);
 }
