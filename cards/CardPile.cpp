@@ -11,23 +11,21 @@ CCardPile::CCardPile(const CClock& clock, int imageId) : m_clock(clock), m_image
 void CCardPile::Push(int card)
 {
     m_cards.Append(card);
-    ++cardCount;
 }
 
 int CCardPile::DrawRandom()
 {
-    if (cardCount <= 0)
+    int count = CardCount();
+    if (count <= 0)
         return -1;
     CRandom random(static_cast<std::uint32_t>(m_clock.CalendarTime()));
-    int position = cardCount < 2 ? 1 : 1 + random.Next() % cardCount;
-    int card = m_cards.TakeAt(position - 1);
-    --cardCount;
-    return card;
+    int position = count < 2 ? 1 : 1 + random.Next() % count;
+    return m_cards.TakeAt(position - 1);
 }
 
 int CCardPile::Top() const
 {
-    return cardCount <= 0 ? -1 : m_cards.GetAt(cardCount - 1);
+    return CardCount() <= 0 ? -1 : m_cards.GetAt(CardCount() - 1);
 }
 
 int CCardPile::Remove(int card)
@@ -36,14 +34,12 @@ int CCardPile::Remove(int card)
     if (position < 0)
         return -1;
     m_cards.RemoveAt(position);
-    --cardCount;
     return card;
 }
 
 void CCardPile::RemoveAll()
 {
     m_cards.RemoveAll();
-    cardCount = 0;
 }
 
 void CCardPile::Draw(CDrawContext& dc) const

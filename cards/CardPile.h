@@ -29,10 +29,11 @@ public:
     int ImageId() const { return m_image; }
 
     const CCardList& Cards() const { return m_cards; }
+    int CardCount() const { return m_cards.GetCount(); }
 
     int x = 0;
     int y = 0;
-    int cardCount = 0;
+    // Cleared while nothing can be drawn from the pile, not even after a refill.
     int hasCards = 0;
 
 private:

@@ -60,6 +60,23 @@ void CGameDoc::CreateCards()
     CardsCreated();
 }
 
+void CGameDoc::GiveToSeat(int number, int seat)
+{
+    CCard& card = Card(number);
+    card.owner = seat;
+    card.inHand = 1;
+    m_seats.at(seat).AddToHand(number);
+}
+
+void CGameDoc::TakeFromSeat(int number)
+{
+    CCard& card = Card(number);
+    if (card.owner >= 0)
+        m_seats.at(card.owner).RemoveFromHand(number);
+    card.owner = -1;
+    card.inHand = 0;
+}
+
 void CGameDoc::SetCardBack(int backSetting)
 {
     Common().CardBack = backSetting;

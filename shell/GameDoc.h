@@ -60,6 +60,12 @@ public:
     bool German() const { return Common().LanguageBase == LANGUAGE_GERMAN; }
     const CCardStyle& CardStyle() const { return m_style; }
 
+    // The one way a card enters or leaves a hand: the seat's sorted hand, the
+    // card's owner and its in-hand flag always change together.
+    void GiveToSeat(int card, int seat);
+    // Out of its owner's hand; the card then belongs to no seat.
+    void TakeFromSeat(int card);
+
     // Plays a slot of the program's sound table when sounds are on.
     void PlaySound(int slot);
     void SetCardBack(int backSetting);

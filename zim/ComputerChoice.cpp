@@ -11,11 +11,18 @@ namespace {
 // The current seat's hand as one bit per card number. Every suit and rank
 // is exactly one card, and the hand is sorted by number, so "the first
 // matching card of the hand" is the lowest set bit among the candidates.
+// Only the cards the rules allow now are indexed, so every choice is one the
+// rules accept.
 class CHandIndex {
 public:
     explicit CHandIndex(const CTabuloDoc& doc)
     {
-        doc.Seat(doc.CurrentSeat).hand.ForEach([&](int number) { m_cards |= std::uint64_t{1} << number; });
+        const CZimTurn turn = doc.Turn();
+        doc.Seat(doc.CurrentSeat).hand.ForEach([&](int number) {
+            const CCard& card = doc.Card(number);
+            if (JudgeLay(turn, doc.settings, card.suit, card.rank).legal)
+                m_cards |= std::uint64_t{1} << number;
+        });
     }
 
     // As FindInHand: suit or rank 0 matches any.
@@ -89,17 +96,17 @@ int ChooseCard(const CTabuloDoc& doc)
     if (top <= 0)
         return CHOICE_DRAW;
     const CCard& onTop = doc.Card(top);
+    CHandIndex hand(doc);
     if (doc.settings.RuleAnythingOnFirstJack != 0 && doc.FirstJackFree != 0)
-        return FindInHand(doc, 0, 0);
+        return hand.Find(0, 0);
     if (onTop.rank == RANK_SEVEN && doc.PendingDraws > 0)
-        return FindInHand(doc, 0, RANK_SEVEN);
+        return hand.Find(0, RANK_SEVEN);
     if (onTop.rank == RANK_EIGHT && doc.EightServed == 0) {
         if (doc.settings.RuleEightOnEight == 0)
             return CHOICE_PASS_EIGHT;
-        int eight = FindInHand(doc, 0, RANK_EIGHT);
+        int eight = hand.Find(0, RANK_EIGHT);
         return eight >= 0 ? eight : CHOICE_PASS_EIGHT;
     }
-    CHandIndex hand(doc);
     if (doc.WishedSuit != 0) {
         int card = ChooseForWish(doc, hand, onTop.suit);
         return card < 0 ? CHOICE_DRAW : card;

@@ -4,19 +4,18 @@
 #include <ostream>
 
 #include "platform/headless/HeadlessPlatform.h"
-#include "platform/headless/HeadlessViewHost.h"
 #include "shell/FrameState.h"
+#include "shell/HeadlessScreen.h"
 #include "shell/ScriptedGameDialogs.h"
 #include "zim/TabuloDoc.h"
-#include "zim/TabuloView.h"
+#include "zim/TabuloEngine.h"
 #include "zim/ZimStrings.h"
 
 CSelfPlayResult RunSelfPlay(const CSelfPlayOptions& options)
 {
     CHeadlessPlatform platform(static_cast<std::time_t>(options.seed));
     platform.recording = false;
-    CHeadlessViewHost host({0, 0, 784, 520}, &platform);
-    host.recording = false;
+    CHeadlessScreen screen;
     CFrameState frame;
     CScriptedGameDialogs dialogs;
 
@@ -28,17 +27,17 @@ CSelfPlayResult RunSelfPlay(const CSelfPlayOptions& options)
     for (int seat = 0; seat < SEAT_COUNT; ++seat)
         doc.Seat(seat).Computer = 1;
 
-    CTabuloView view(host, doc, ZimStrings(), frame, dialogs, nullptr);
+    CTabuloEngine engine(doc, ZimStrings(), frame, dialogs, nullptr, screen);
     if (options.configure)
-        options.configure(view);
+        options.configure(engine);
     if (options.afterMove)
-        platform.onWait = [&](int) { options.afterMove(view); };
-    view.RoundLimit = options.rounds;
+        platform.onWait = [&](int) { options.afterMove(engine); };
+    engine.RoundLimit = options.rounds;
 
     auto started = std::chrono::steady_clock::now();
-    view.OnInitialUpdate();
-    while (!view.StopRequested)
-        view.ComputerTurn();
+    engine.StartFirstRound();
+    while (!engine.StopRequested)
+        engine.ComputerTurn();
     auto finished = std::chrono::steady_clock::now();
 
     CSelfPlayResult result;

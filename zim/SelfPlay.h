@@ -4,15 +4,15 @@
 #include <iosfwd>
 #include <string>
 
-class CTabuloView;
+class CTabuloEngine;
 
 struct CSelfPlayOptions {
     long rounds = 1;
     long seed = 0;
     // Lets a caller change rules and seats before the first deal.
-    std::function<void(CTabuloView&)> configure;
+    std::function<void(CTabuloEngine&)> configure;
     // Called at every computer pause, i.e. between moves.
-    std::function<void(CTabuloView&)> afterMove;
+    std::function<void(CTabuloEngine&)> afterMove;
 };
 
 struct CSelfPlayResult {
@@ -24,7 +24,7 @@ struct CSelfPlayResult {
 };
 
 // Plays rounds with the computer at all four seats, without window, sound,
-// glides or real waiting; the clock is simulated from the seed on, so the
+// glides, drawing or real waiting; the clock is simulated from the seed on, so the
 // same seed replays the same games.
 CSelfPlayResult RunSelfPlay(const CSelfPlayOptions& options);
 // Prints each seat's score and, last, the rounds per second.

@@ -1,9 +1,10 @@
 // Turns of the seats the computer plays.
-#include "zim/TabuloView.h"
+#include "zim/TabuloEngine.h"
 
 #include "platform/Platform.h"
 #include "shell/FrameState.h"
 #include "zim/ComputerChoice.h"
+#include "shell/TableScreen.h"
 #include "zim/TabuloDoc.h"
 #include "zim/ZimResources.h"
 
@@ -14,7 +15,7 @@ constexpr int FORCED_DRAW_PAUSE_MS = 300;
 // A computer turn that hands the turn to another computer seat asks for its
 // turn here; it is played when the running one has finished, so that a long
 // chain of computer seats never deepens the stack.
-void CTabuloView::ComputerTurn()
+void CTabuloEngine::ComputerTurn()
 {
     if (m_inComputerTurns) {
         m_computerTurnDue = true;
@@ -29,7 +30,7 @@ void CTabuloView::ComputerTurn()
     m_inComputerTurns = false;
 }
 
-void CTabuloView::ComputerTurnOnce()
+void CTabuloEngine::ComputerTurnOnce()
 {
     m_frame.ComputerBusy = 1;
     m_doc.platform.Wait(m_doc.settings.ComputerMoveTime);
@@ -39,8 +40,7 @@ void CTabuloView::ComputerTurnOnce()
     }
     int choice = ChooseCard(m_doc);
     if (choice >= 0) {
-        DraggedCard = choice;
-        LayCard(1);
+        LayCard(choice, 1);
     } else {
         bool laid = false;
         if (choice == CHOICE_PASS_EIGHT) {
@@ -52,13 +52,12 @@ void CTabuloView::ComputerTurnOnce()
                 m_doc.platform.Wait(m_doc.settings.ComputerMoveTime);
                 int second = ChooseCard(m_doc);
                 if (second >= 0) {
-                    DraggedCard = second;
-                    LayCard(1);
+                    LayCard(second, 1);
                     laid = true;
                 }
             }
         }
-        DraggedCard = 0;
+        m_movingCard = 0;
         m_doc.platform.Wait(m_doc.settings.ComputerMoveTime);
         m_doc.SevenActive = 0;
         if (!laid)
@@ -66,11 +65,11 @@ void CTabuloView::ComputerTurnOnce()
         else if (m_doc.Current().Computer != 0)
             ComputerTurn();
     }
-    DraggedCard = 0;
+    m_movingCard = 0;
     m_frame.ComputerBusy = 0;
 }
 
-void CTabuloView::ComputerDraws()
+void CTabuloEngine::ComputerDraws()
 {
     if (m_doc.PendingDraws == 0) {
         DrawCard(1);
@@ -85,18 +84,18 @@ void CTabuloView::ComputerDraws()
     }
 }
 
-void CTabuloView::TurnPassed()
+void CTabuloEngine::TurnPassed()
 {
     if (m_doc.DrawPile.hasCards == 0 && ExhaustedRoundOver())
         return;
-    m_doc.NextSeat(*this);
+    NextSeat();
     if (m_doc.Current().Computer != 0)
         ComputerTurn();
 }
 
 // With the draw pile spent, a full lap of seats that could only pass ends the
 // round without points.
-bool CTabuloView::ExhaustedRoundOver()
+bool CTabuloEngine::ExhaustedRoundOver()
 {
     ++m_passesWithoutCards;
     int inRound = 0;

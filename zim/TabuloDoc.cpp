@@ -1,7 +1,6 @@
 #include "zim/TabuloDoc.h"
 
 #include "platform/Platform.h"
-#include "platform/View.h"
 #include "zim/ZimDeck.h"
 #include "zim/ZimResources.h"
 #include "zim/ZimRulesPage.h"
@@ -50,7 +49,7 @@ int CTabuloDoc::PointsOf(int rank) const
     }
 }
 
-void CTabuloDoc::NextSeat(CView& view)
+void CTabuloDoc::NextSeat()
 {
     Current().HasDrawn = 0;
     DrawnThisClick = 0;
@@ -69,7 +68,22 @@ void CTabuloDoc::NextSeat(CView& view)
                 break;
         }
     }
-    CRect client = view.GetClientRect();
-    view.Invalidate({0, 0, 100, client.bottom}, false);
-    view.UpdateWindow();
+}
+
+CZimTurn CTabuloDoc::Turn() const
+{
+    CZimTurn turn;
+    int top = DiscardPile.Top();
+    if (top > 0) {
+        turn.topSuit = Card(top).suit;
+        turn.topRank = Card(top).rank;
+    }
+    turn.wishedSuit = WishedSuit;
+    turn.pendingDraws = PendingDraws;
+    turn.sevenActive = SevenActive != 0;
+    turn.eightServed = EightServed != 0;
+    turn.firstJackFree = FirstJackFree != 0;
+    turn.drawnThisClick = DrawnThisClick != 0;
+    turn.hasDrawn = Current().HasDrawn != 0;
+    return turn;
 }

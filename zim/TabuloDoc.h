@@ -4,9 +4,8 @@
 
 #include "cards/CardPile.h"
 #include "shell/GameDoc.h"
+#include "zim/LayVerdict.h"
 #include "zim/ZimSettings.h"
-
-class CView;
 
 // Zim's game document: besides what every game holds, the discard pile, the
 // state of the round and Zim's settings. Lives as long as the program.
@@ -19,7 +18,9 @@ public:
     const CConfigLayout& ConfigLayout() const override;
 
     // Passes the turn; skips a seat for an eight when that rule applies.
-    void NextSeat(CView& view);
+    void NextSeat();
+    // The top card and the state of the turn, as the rules see them.
+    CZimTurn Turn() const;
 
     CZimSettings settings;
     CCardPile DiscardPile;

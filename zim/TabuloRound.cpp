@@ -1,13 +1,14 @@
 // The course of a round: collecting, dealing, turning up, refilling and
 // laying out hands.
-#include "zim/TabuloView.h"
+#include "zim/TabuloEngine.h"
 
 #include "cards/CardStyle.h"
 #include "platform/Platform.h"
+#include "shell/TableScreen.h"
 #include "zim/TabuloDoc.h"
 #include "zim/ZimResources.h"
 
-void CTabuloView::NewRound()
+void CTabuloEngine::NewRound()
 {
     ++RoundsStarted;
     if (RoundLimit > 0 && RoundsStarted > RoundLimit)
@@ -26,10 +27,10 @@ void CTabuloView::NewRound()
             player.InRound = 1;
         player.HasDrawn = 0;
     }
-    m_doc.DiscardPile.Invalidate(*this);
+    m_screen.RepaintPile(m_doc.DiscardPile);
     m_doc.DiscardPile.hasCards = 0;
     m_doc.DrawPile.hasCards = 1;
-    while (m_doc.DiscardPile.cardCount > 0) {
+    while (m_doc.DiscardPile.CardCount() > 0) {
         int card = m_doc.DiscardPile.DrawRandom();
         m_doc.Card(card).SetPosition(m_doc.DrawPile.x, m_doc.DrawPile.y);
         m_doc.DrawPile.Push(card);
@@ -37,15 +38,12 @@ void CTabuloView::NewRound()
     m_doc.CurrentSeat = 0;
     DealCards();
     ShowStatus();
-    m_doc.DrawPile.Invalidate(*this);
+    m_screen.RepaintPile(m_doc.DrawPile);
     SetStatus(0, 1090);
-    ForcePanels = 1;
-    InvalidateAll(true);
-    UpdateWindow();
-    ForcePanels = 0;
+    m_screen.RepaintAll();
 }
 
-void CTabuloView::CollectCards()
+void CTabuloEngine::CollectCards()
 {
     SetStatus(0, 1089);
     for (int seat = 0; seat < SEAT_COUNT; ++seat) {
@@ -54,24 +52,22 @@ void CTabuloView::CollectCards()
             int left = player.hand.GetCount();
             int number = player.hand.GetAt(left - 1);
             CCard& card = m_doc.Card(number);
-            DraggedCard = number;
+            m_movingCard = number;
             card.covered = 0;
-            card.owner = -1;
             card.ShowBack(0);
-            card.inHand = 0;
+            m_doc.TakeFromSeat(number);
             m_doc.DrawPile.Push(number);
-            player.RemoveFromHand(number);
             if (left > 1)
                 LayoutHand(seat, false);
             MoveCard(number, m_doc.DrawPile.x, m_doc.DrawPile.y);
             card.SetPosition(m_doc.DrawPile.x, m_doc.DrawPile.y);
         }
     }
-    DraggedCard = 0;
+    m_movingCard = 0;
     SetStatus(0, 1090);
 }
 
-void CTabuloView::DealCards()
+void CTabuloEngine::DealCards()
 {
     SetStatus(0, 1088);
     m_doc.PlaySound(SOUND_DEAL);
@@ -84,42 +80,40 @@ void CTabuloView::DealCards()
             if (number < 0)
                 break;
             CCard& card = m_doc.Card(number);
-            DraggedCard = number;
+            m_movingCard = number;
             if (player.Computer != 0)
                 card.ShowBack(1);
-            card.owner = seat;
-            card.inHand = 1;
-            player.AddToHand(number);
+            m_doc.GiveToSeat(number, seat);
             if (m_doc.settings.AnimateCards != 0)
-                card.Glide(*this, player.HandX, player.HandY, m_doc.settings.CardSpeed);
+                m_screen.GlideCard(card, player.HandX, player.HandY, m_doc.settings.CardSpeed);
             int count = player.hand.GetCount();
             int position = 0;
             player.hand.ForEach([&](int held) {
-                CCard& card = m_doc.Card(held);
-                card.SetPosition(player.HandX + COVERED_WIDTH * position, player.HandY);
-                card.covered = position < count - 1 ? 1 : 0;
+                CCard& heldCard = m_doc.Card(held);
+                heldCard.SetPosition(player.HandX + COVERED_WIDTH * position, player.HandY);
+                heldCard.covered = position < count - 1 ? 1 : 0;
                 ++position;
             });
             LayoutHand(seat, true);
-            m_doc.DiscardPile.Invalidate(*this);
+            m_screen.RepaintPile(m_doc.DiscardPile);
         }
     }
     TurnUpCard(-1);
-    DraggedCard = 0;
+    m_movingCard = 0;
 }
 
-void CTabuloView::TurnUpCard(int requested)
+void CTabuloEngine::TurnUpCard(int requested)
 {
     int number = requested == -1 ? m_doc.DrawPile.DrawRandom() : m_doc.DrawPile.Remove(requested);
     if (number == -1) {
         m_doc.platform.MessageBox(Text(1101));
         return;
     }
-    DraggedCard = number;
+    m_movingCard = number;
     CCard& card = m_doc.Card(number);
     card.SetPosition(m_doc.DiscardPile.x, m_doc.DiscardPile.y);
     m_doc.DiscardPile.Push(number);
-    m_doc.DiscardPile.Invalidate(*this);
+    m_screen.RepaintPile(m_doc.DiscardPile);
     if (requested == -1) {
         if (card.rank == RANK_SEVEN) {
             m_doc.PendingDraws = 2;
@@ -128,7 +122,7 @@ void CTabuloView::TurnUpCard(int requested)
         } else if (card.rank == RANK_EIGHT && m_doc.settings.RuleEightOnEight == 0) {
             m_doc.platform.MessageBox(Text(1139));
             m_doc.EightServed = 1;
-            m_doc.NextSeat(*this);
+            NextSeat();
             if (m_doc.Current().Computer != 0)
                 ComputerTurn();
         }
@@ -137,10 +131,10 @@ void CTabuloView::TurnUpCard(int requested)
         m_doc.FirstJackFree = 1;
 }
 
-void CTabuloView::RefillDrawPile()
+void CTabuloEngine::RefillDrawPile()
 {
     int top = m_doc.DiscardPile.Top();
-    while (m_doc.DiscardPile.cardCount > 0) {
+    while (m_doc.DiscardPile.CardCount() > 0) {
         int number = m_doc.DiscardPile.DrawRandom();
         m_doc.Card(number).SetPosition(m_doc.DrawPile.x, m_doc.DrawPile.y);
         m_doc.DrawPile.Push(number);
@@ -150,7 +144,7 @@ void CTabuloView::RefillDrawPile()
         TurnUpCard(top);
 }
 
-void CTabuloView::LayoutHand(int seat, bool includeDragged)
+void CTabuloEngine::LayoutHand(int seat, bool includeMoving)
 {
     CPlayer& player = m_doc.Seat(seat);
     const CCardList& hand = player.hand;
@@ -158,11 +152,11 @@ void CTabuloView::LayoutHand(int seat, bool includeDragged)
     if (count == 0)
         return;
     int last = hand.GetAt(count - 1);
-    if (!includeDragged && last == DraggedCard)
+    if (!includeMoving && last == m_movingCard)
         last = hand.GetAt(count - 2);
     int slot = 0;
     hand.ForEach([&](int number) {
-        if (!includeDragged && number == DraggedCard)
+        if (!includeMoving && number == m_movingCard)
             return;
         CCard& card = m_doc.Card(number);
         int covered = number == last ? 0 : 1;
@@ -172,6 +166,6 @@ void CTabuloView::LayoutHand(int seat, bool includeDragged)
         if (card.x == x && card.y == player.HandY && card.covered == covered)
             return;
         card.covered = covered;
-        card.MoveTo(*this, x, player.HandY);
+        m_screen.MoveCard(card, x, player.HandY);
     });
 }

@@ -1,13 +1,14 @@
 // Points for going out, the end of a round and of a game.
-#include "zim/TabuloView.h"
+#include "zim/TabuloEngine.h"
 
 #include "platform/Platform.h"
 #include "shell/GoingOutBonus.h"
+#include "shell/TableScreen.h"
 #include "zim/TabuloDoc.h"
 #include "zim/ZimResources.h"
 #include "shell/GameDialogs.h"
 
-void CTabuloView::SeatFinished(int seat)
+void CTabuloEngine::SeatFinished(int seat)
 {
     int inRound = 0;
     int points = 0;
@@ -31,13 +32,13 @@ void CTabuloView::SeatFinished(int seat)
         // A seat playing alone has nobody left to pass the turn to.
         EndRound();
     } else {
-        m_doc.NextSeat(*this);
+        NextSeat();
         if (m_doc.Current().Computer != 0)
             ComputerTurn();
     }
 }
 
-void CTabuloView::ShowLoserMessage()
+void CTabuloEngine::ShowLoserMessage()
 {
     int loser = -1;
     for (int seat = 0; seat < SEAT_COUNT; ++seat) {
@@ -53,7 +54,7 @@ void CTabuloView::ShowLoserMessage()
     m_doc.platform.MessageBox(text);
 }
 
-void CTabuloView::EndRound()
+void CTabuloEngine::EndRound()
 {
     m_doc.CurrentSeat = 0;
     for (int seat = 0; seat < SEAT_COUNT; ++seat) {
@@ -63,12 +64,11 @@ void CTabuloView::EndRound()
             break;
         }
     }
-    Invalidate({0, 0, 100, GetClientRect().bottom}, false);
-    UpdateWindow();
+    m_screen.RepaintPanels();
     NewRound();
 }
 
-void CTabuloView::EndGame()
+void CTabuloEngine::EndGame()
 {
     m_dialogs.ShowGameResults();
     m_doc.ResetScores();

@@ -1,41 +1,30 @@
 // What a seat may do in its turn and what each card does.
-#include "zim/TabuloView.h"
+#include "zim/TabuloEngine.h"
 
 #include "cards/CardStyle.h"
 #include "platform/Platform.h"
 #include "shell/FrameState.h"
 #include "zim/ComputerChoice.h"
+#include "shell/TableScreen.h"
+#include "zim/LayVerdict.h"
 #include "zim/TabuloDoc.h"
+#include "zim/ZimTexts.h"
 #include "zim/ZimResources.h"
 
 namespace {
 
 // Suit codes: 1 Karo, 2 Herz, 3 Kreuz, 4 Pik.
-int WishMessage(int suit)
-{
-    switch (suit) {
-    case 2:
-        return 1097;
-    case 1:
-        return 1098;
-    case 3:
-        return 1099;
-    default:
-        return 1100;
-    }
-}
-
 int WishStatusText(int suit)
 {
     switch (suit) {
     case 2:
-        return 1104;
+        return TEXT_TO_LAY_HERZ;
     case 1:
-        return 1105;
+        return TEXT_TO_LAY_KARO;
     case 3:
-        return 1106;
+        return TEXT_TO_LAY_KREUZ;
     default:
-        return 1107;
+        return TEXT_TO_LAY_PIK;
     }
 }
 
@@ -55,77 +44,44 @@ int WishSound(int suit, bool german)
 
 } // namespace
 
-void CTabuloView::Warn(int germanId)
+void CTabuloEngine::Warn(int germanId)
 {
     m_doc.PlaySound(SOUND_WRONG);
     m_doc.platform.MessageBox(Text(germanId));
 }
 
-void CTabuloView::MoveBackToHand(int number)
+void CTabuloEngine::MoveBackToHand(int number)
 {
     CPlayer& player = m_doc.Current();
     MoveCard(number, player.HandX, player.HandY);
     LayoutHand(m_doc.CurrentSeat, true);
 }
 
-int CTabuloView::CanLay()
+CLayVerdict CTabuloEngine::Verdict(int card) const
 {
-    if (m_doc.settings.RuleAnythingOnFirstJack != 0 && m_doc.FirstJackFree != 0)
-        return 1;
-    int top = m_doc.DiscardPile.Top();
-    if (top <= 0)
-        return 1;
-    const CCard& card = m_doc.Card(DraggedCard);
-    const CCard& onTop = m_doc.Card(top);
-    CPlayer& player = m_doc.Current();
-
-    if (m_doc.DrawnThisClick != 0 && m_doc.settings.RuleLayAfterDraw == 0) {
-        Warn(1091);
-        MoveBackToHand(DraggedCard);
-        return 0;
-    }
-    int legal = 1;
-    bool jackAllowed = m_doc.settings.RuleJackAlways != 0 && card.rank == RANK_JACK;
-    if (card.rank != onTop.rank && card.suit != onTop.suit && m_doc.WishedSuit == 0 && !jackAllowed) {
-        Warn(1092);
-        legal = 0;
-    }
-    if (m_doc.settings.RuleLayAfterDraw != 0 && legal != 0 && onTop.rank == RANK_SEVEN && m_doc.PendingDraws > 0) {
-        if (player.HasDrawn != 0) {
-            Warn(1093);
-            legal = 0;
-        }
-        if (card.rank == RANK_SEVEN) {
-            m_doc.PlaySound(SOUND_SEVEN_ON_SEVEN);
-        } else {
-            Warn(1094);
-            legal = 0;
-        }
-    }
-    if (m_doc.settings.RuleLayAfterDraw == 0 && legal != 0 && onTop.rank == RANK_SEVEN && m_doc.SevenActive != 0) {
-        if (card.rank == RANK_SEVEN && player.HasDrawn == 0) {
-            m_doc.PlaySound(SOUND_SEVEN_ON_SEVEN);
-        } else {
-            Warn(1095);
-            MoveBackToHand(DraggedCard);
-            legal = 0;
-        }
-    }
-    if (legal != 0 && onTop.rank == RANK_EIGHT && m_doc.settings.RuleEightOnEight != 0 && m_doc.EightServed == 0 &&
-        card.rank != RANK_EIGHT) {
-        Warn(1096);
-        legal = 0;
-    }
-    if (legal != 0 && m_doc.WishedSuit != 0 && card.suit != m_doc.WishedSuit && card.rank != RANK_JACK) {
-        Warn(WishMessage(m_doc.WishedSuit));
-        legal = 0;
-    }
-    return legal;
+    const CCard& laid = m_doc.Card(card);
+    return JudgeLay(m_doc.Turn(), m_doc.settings, laid.suit, laid.rank);
 }
 
-void CTabuloView::LayCard(int glide)
+int CTabuloEngine::CanLay(int card)
 {
-    int number = DraggedCard;
+    CLayVerdict verdict = Verdict(card);
+    for (std::size_t index = 0; index < verdict.refusals.size(); ++index) {
+        if (verdict.refusals[index] != 0)
+            Warn(verdict.refusals[index]);
+        if (index == 0 && verdict.sevenOnSeven)
+            m_doc.PlaySound(SOUND_SEVEN_ON_SEVEN);
+    }
+    if (verdict.backToHand)
+        MoveBackToHand(card);
+    return verdict.legal ? 1 : 0;
+}
+
+void CTabuloEngine::LayCard(int number, int glide)
+{
+    if (onLay)
+        onLay(m_doc.CurrentSeat, number);
+    m_movingCard = number;
     CCard& card = m_doc.Card(number);
     int owner = card.owner;
     m_passesWithoutCards = 0;
@@ -136,14 +92,12 @@ void CTabuloView::LayCard(int glide)
         LayoutHand(owner, false);
         MoveCard(number, m_doc.DiscardPile.x, m_doc.DiscardPile.y);
     } else {
-        card.MoveTo(*this, m_doc.DiscardPile.x, m_doc.DiscardPile.y);
+        m_screen.MoveCard(card, m_doc.DiscardPile.x, m_doc.DiscardPile.y);
     }
     m_doc.PlaySound(SOUND_CARD);
-    m_doc.Seat(owner).RemoveFromHand(number);
-    card.owner = -1;
-    card.inHand = 0;
+    m_doc.TakeFromSeat(number);
     card.ShowBack(0);
-    m_doc.DiscardPile.Invalidate(*this);
+    m_screen.RepaintPile(m_doc.DiscardPile);
     if (card.rank == RANK_SEVEN) {
         m_doc.PendingDraws += 2;
         m_doc.SevenActive = 1;
@@ -157,17 +111,17 @@ void CTabuloView::LayCard(int glide)
     ShowStatus();
     if (card.rank == RANK_JACK)
         ChooseWish();
-    DraggedCard = 0;
+    m_movingCard = 0;
     if (m_doc.Current().hand.GetCount() == 0) {
         SeatFinished(m_doc.CurrentSeat);
     } else {
-        m_doc.NextSeat(*this);
+        NextSeat();
         if (m_doc.Current().Computer != 0)
             ComputerTurn();
     }
 }
 
-int CTabuloView::DrawCard(int toHand)
+int CTabuloEngine::DrawCard(int toHand)
 {
     CPlayer& player = m_doc.Current();
     if (player.HasDrawn != 0 && m_doc.PendingDraws == 0) {
@@ -179,10 +133,10 @@ int CTabuloView::DrawCard(int toHand)
         Warn(1103);
         return 0;
     }
-    if (m_doc.DrawPile.cardCount <= 0) {
+    if (m_doc.DrawPile.CardCount() <= 0) {
         RefillDrawPile();
-        if (m_doc.DrawPile.cardCount <= 0) {
-            m_doc.DrawPile.Invalidate(*this);
+        if (m_doc.DrawPile.CardCount() <= 0) {
+            m_screen.RepaintPile(m_doc.DrawPile);
             m_doc.DrawPile.hasCards = 0;
         }
     }
@@ -196,7 +150,7 @@ int CTabuloView::DrawCard(int toHand)
         return 1;
     }
     int number = m_doc.DrawPile.DrawRandom();
-    DraggedCard = number;
+    m_movingCard = number;
     CCard& card = m_doc.Card(number);
     if (player.Computer != 0)
         card.ShowBack(1);
@@ -208,15 +162,13 @@ int CTabuloView::DrawCard(int toHand)
         MoveCard(number, player.HandX, player.HandY);
     else
         card.SetPosition(player.HandX, player.HandY);
-    card.owner = m_doc.CurrentSeat;
-    card.inHand = 1;
-    player.AddToHand(number);
+    m_doc.GiveToSeat(number, m_doc.CurrentSeat);
     player.HasDrawn = 1;
     m_doc.DrawnThisClick = 1;
     return 1;
 }
 
-void CTabuloView::ChooseWish()
+void CTabuloEngine::ChooseWish()
 {
     if (m_doc.Current().Computer != 0) {
         m_doc.WishedSuit = MostHeldSuit(m_doc);
@@ -228,7 +180,7 @@ void CTabuloView::ChooseWish()
     ShowStatus();
 }
 
-void CTabuloView::ShowStatus()
+void CTabuloEngine::ShowStatus()
 {
     std::string text;
     if (m_doc.WishedSuit != 0) {
@@ -244,7 +196,7 @@ void CTabuloView::ShowStatus()
     m_doc.platform.UpdateStatusBar();
 }
 
-void CTabuloView::OnNextPlayer()
+void CTabuloEngine::OnNextPlayer()
 {
     if (m_frame.ComputerBusy != 0) {
         m_doc.platform.MessageBox(Text(1137));

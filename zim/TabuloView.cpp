@@ -1,12 +1,10 @@
 #include "zim/TabuloView.h"
 
 #include "cards/CardStyle.h"
-#include "platform/Language.h"
 #include "platform/Platform.h"
-#include "platform/StringTable.h"
-#include "shell/FrameState.h"
 #include "zim/TabuloDoc.h"
 #include "zim/ZimResources.h"
+#include "zim/ZimTexts.h"
 
 namespace {
 
@@ -21,51 +19,19 @@ constexpr int HALF_CARD_HEIGHT = 48;
 
 CTabuloView::CTabuloView(CViewHost& host, CTabuloDoc& doc, const CStringTable& strings, CFrameState& frame,
                          CGameDialogs& dialogs, CSuitChooser chooseSuit)
-    : CView(host), m_doc(doc), m_strings(strings), m_frame(frame), m_dialogs(dialogs),
-      m_chooseSuit(std::move(chooseSuit))
+    : CCardTableView(host), m_doc(doc), m_engine(doc, strings, frame, dialogs, std::move(chooseSuit), *this)
 {
-}
-
-std::string CTabuloView::Text(int germanId) const
-{
-    return m_strings.Load(InLanguage(germanId, m_doc.settings.LanguageBase));
-}
-
-void CTabuloView::SetStatus(int pane, int germanId)
-{
-    m_doc.platform.SetStatusText(pane, Text(germanId));
-    m_doc.platform.UpdateStatusBar();
 }
 
 void CTabuloView::OnInitialUpdate()
 {
     m_client = GetClientRect();
-    m_doc.WishedSuit = 0;
     PlacePiles();
     for (int number = 0; number < CARD_COUNT; ++number)
         m_doc.Card(number).CreateSurface();
     m_doc.DrawPile.CreateSurface();
     m_doc.DiscardPile.CreateSurface();
-    for (int number = 1; number < CARD_COUNT; ++number) {
-        CCard& card = m_doc.Card(number);
-        m_doc.DrawPile.Push(number);
-        card.SetPosition(m_doc.DrawPile.x, m_doc.DrawPile.y);
-        card.inHand = 0;
-        card.owner = -1;
-        card.covered = 0;
-    }
-    m_frame.ComputerBusy = 0;
-    NewRound();
-    if (m_doc.settings.MusicOn != 0)
-        m_doc.platform.Sound().StartMusic(m_doc.settings.MidiFile);
-}
-
-void CTabuloView::OnMusicNotify(int code)
-{
-    if (code != MUSIC_NOTIFY_SUCCESSFUL)
-        return;
-    m_doc.platform.Sound().StopMusic(m_doc.settings.MidiFile);
-    m_doc.platform.Sound().StartMusic(m_doc.settings.MidiFile);
+    m_engine.StartFirstRound();
 }
 
 void CTabuloView::OnSize(int, int)
@@ -73,6 +39,11 @@ void CTabuloView::OnSize(int, int)
     m_client = GetClientRect();
     if (m_client.Width() > 0 && m_client.Height() > 0)
         PlacePiles();
+}
+
+CRect CTabuloView::PanelArea() const
+{
+    return {0, 0, PANEL_WIDTH, GetClientRect().bottom};
 }
 
 void CTabuloView::PlacePiles()
@@ -92,8 +63,9 @@ void CTabuloView::OnPaint(CDrawContext& dc)
 {
     m_client = GetClientRect();
     dc.FillRect(m_client, m_doc.settings.BackgroundColor);
-    bool cardOverTable = DraggedCard > 0 && m_doc.Card(DraggedCard).x >= PANEL_WIDTH;
-    if (!cardOverTable || ForcePanels != 0) {
+    int moving = m_engine.MovingCard();
+    bool cardOverTable = moving > 0 && m_doc.Card(moving).x >= PANEL_WIDTH;
+    if (!cardOverTable || m_forcePanels) {
         for (int seat = 0; seat < SEAT_COUNT; ++seat)
             PaintSeatPanel(dc, seat);
     }
@@ -105,8 +77,8 @@ void CTabuloView::OnPaint(CDrawContext& dc)
     CCard& shown = m_doc.Card(top > 0 ? top : 0);
     shown.SetPosition(m_doc.DiscardPile.x, m_doc.DiscardPile.y);
     shown.Draw(dc);
-    if (DraggedCard > 0)
-        m_doc.Card(DraggedCard).Draw(dc);
+    if (moving > 0)
+        m_doc.Card(moving).Draw(dc);
 }
 
 void CTabuloView::PaintSeatPanel(CDrawContext& dc, int seat)
@@ -117,9 +89,10 @@ void CTabuloView::PaintSeatPanel(CDrawContext& dc, int seat)
     if (player.Plays != 0) {
         dc.DrawText(1, top + 10, player.Name, RED, table);
         dc.DrawText(1, top + 30, std::to_string(player.Score), YELLOW, table);
-        dc.DrawText(1, top + 50, Text(1064), YELLOW, table);
+        dc.DrawText(1, top + 50, m_engine.Text(TEXT_POINTS), YELLOW, table);
     }
-    dc.DrawText(1, top + 80, seat == m_doc.CurrentSeat ? Text(1143) : std::string(9, ' '), WHITE, table);
+    std::string turn = seat == m_doc.CurrentSeat ? m_engine.Text(TEXT_YOUR_TURN) : std::string(9, ' ');
+    dc.DrawText(1, top + 80, turn, WHITE, table);
 }
 
 int CTabuloView::HitTestHand(int x, int y) const
@@ -133,126 +106,99 @@ int CTabuloView::HitTestHand(int x, int y) const
     return hit;
 }
 
-void CTabuloView::MoveCard(int card, int x, int y)
+void CTabuloView::PickUp(int number, int x, int y, bool layoutHand)
 {
-    if (m_doc.settings.AnimateCards != 0)
-        m_doc.Card(card).Glide(*this, x, y, m_doc.settings.CardSpeed);
-    else
-        m_doc.Card(card).MoveTo(*this, x, y);
+    CCard& card = m_doc.Card(number);
+    SetCapture();
+    m_savedCovered = card.covered;
+    card.covered = 0;
+    if (layoutHand)
+        m_engine.LayoutHand(card.owner, false);
+    card.MoveTo(*this, x - HALF_CARD_WIDTH, y - HALF_CARD_HEIGHT);
 }
 
 void CTabuloView::OnLButtonDown(int, int x, int y)
 {
-    if (RightDrag != 0)
+    if (m_rightDrag != 0)
         return;
     m_doc.DrawnThisClick = 0;
-    DraggedCard = HitTestHand(x, y);
+    m_engine.SetMovingCard(HitTestHand(x, y));
     int accepted = 1;
-    if (DraggedCard == 0 && m_doc.DrawPile.HitTest(x, y) != 0 && m_doc.DrawPile.hasCards == 1 &&
+    if (m_engine.MovingCard() == 0 && m_doc.DrawPile.HitTest(x, y) != 0 && m_doc.DrawPile.hasCards == 1 &&
         m_doc.Current().Computer == 0) {
-        accepted = DrawCard(0);
+        accepted = m_engine.DrawCard(0);
     }
-    if (DraggedCard <= 0 || accepted == 0) {
-        DraggedCard = 0;
+    int dragged = m_engine.MovingCard();
+    if (dragged <= 0 || accepted == 0 || m_doc.Card(dragged).owner != m_doc.CurrentSeat ||
+        m_doc.Current().Computer != 0) {
+        m_engine.SetMovingCard(0);
         return;
     }
-    CCard& card = m_doc.Card(DraggedCard);
-    if (card.owner != m_doc.CurrentSeat || m_doc.Current().Computer != 0) {
-        DraggedCard = 0;
-        return;
-    }
-    SetCapture();
-    SavedCovered = card.covered;
-    card.covered = 0;
-    if (m_doc.DrawnThisClick == 0)
-        LayoutHand(card.owner, false);
-    card.MoveTo(*this, x - HALF_CARD_WIDTH, y - HALF_CARD_HEIGHT);
+    PickUp(dragged, x, y, m_doc.DrawnThisClick == 0);
 }
 
 void CTabuloView::OnMouseMove(int flags, int x, int y)
 {
     bool onlyLeft = flags == MK_LBUTTON;
     bool onlyRight = flags == MK_RBUTTON;
-    if ((onlyLeft || onlyRight) && DraggedCard > 0)
-        m_doc.Card(DraggedCard).MoveTo(*this, x - HALF_CARD_WIDTH, y - HALF_CARD_HEIGHT);
+    int dragged = m_engine.MovingCard();
+    if ((onlyLeft || onlyRight) && dragged > 0)
+        m_doc.Card(dragged).MoveTo(*this, x - HALF_CARD_WIDTH, y - HALF_CARD_HEIGHT);
 }
 
 void CTabuloView::OnLButtonUp(int, int x, int y)
 {
-    if (DraggedCard > 0 && RightDrag == 0) {
+    int dragged = m_engine.MovingCard();
+    if (dragged > 0 && m_rightDrag == 0) {
         ReleaseCapture();
-        if (m_doc.DiscardPile.HitTest(x, y) != 0 && CanLay() != 0) {
-            LayCard(0);
-            DraggedCard = 0;
+        if (m_doc.DiscardPile.HitTest(x, y) != 0 && m_engine.CanLay(dragged) != 0) {
+            m_engine.LayCard(dragged, 0);
+            m_engine.SetMovingCard(0);
             return;
         }
-        CCard& card = m_doc.Card(DraggedCard);
-        card.covered = SavedCovered;
+        CCard& card = m_doc.Card(dragged);
+        card.covered = m_savedCovered;
         if (m_doc.DrawnThisClick == 0) {
             m_doc.PlaySound(SOUND_BACK);
             card.ReturnHome(*this, m_doc.settings.AnimateCards, m_doc.settings.CardSpeed);
         } else if (m_doc.settings.AnimateCards != 0) {
             card.Glide(*this, m_doc.Current().HandX, m_doc.Current().HandY, m_doc.settings.CardSpeed);
         }
-        LayoutHand(card.owner, true);
-        DraggedCard = 0;
+        m_engine.LayoutHand(card.owner, true);
+        m_engine.SetMovingCard(0);
         if (m_doc.settings.RuleLayAfterDraw == 0 && m_doc.DrawnThisClick == 1 && m_doc.PendingDraws == 0) {
             m_doc.SevenActive = 0;
-            m_doc.NextSeat(*this);
+            m_engine.NextSeat();
             if (m_doc.Current().Computer != 0)
-                ComputerTurn();
+                m_engine.ComputerTurn();
         }
     }
-    if (RightDrag == 0)
-        DraggedCard = 0;
+    if (m_rightDrag == 0)
+        m_engine.SetMovingCard(0);
 }
 
 void CTabuloView::OnRButtonDown(int, int x, int y)
 {
-    RightDrag = 1;
+    m_rightDrag = 1;
     int hit = HitTestHand(x, y);
     if (hit == 0 || m_doc.Card(hit).owner != m_doc.CurrentSeat || m_doc.Current().Computer != 0)
         return;
-    DraggedCard = hit;
-    if (CanLay() == 0) {
-        DraggedCard = 0;
-        RightDrag = 0;
+    m_engine.SetMovingCard(hit);
+    if (m_engine.CanLay(hit) == 0) {
+        m_engine.SetMovingCard(0);
+        m_rightDrag = 0;
         return;
     }
-    CCard& card = m_doc.Card(hit);
-    SetCapture();
-    SavedCovered = card.covered;
-    card.covered = 0;
-    LayoutHand(card.owner, false);
-    card.MoveTo(*this, x - HALF_CARD_WIDTH, y - HALF_CARD_HEIGHT);
+    PickUp(hit, x, y, true);
 }
 
 void CTabuloView::OnRButtonUp(int, int, int)
 {
-    RightDrag = 0;
-    if (DraggedCard > 0 && CanLay() != 0) {
+    m_rightDrag = 0;
+    int dragged = m_engine.MovingCard();
+    if (dragged > 0 && m_engine.CanLay(dragged) != 0) {
         ReleaseCapture();
-        LayCard(1);
+        m_engine.LayCard(dragged, 1);
     }
-    DraggedCard = 0;
-}
-
-void CTabuloView::QuietRestart()
-{
-    ForcePanels = 1;
-    int animate = m_doc.settings.AnimateCards;
-    m_doc.settings.AnimateCards = 0;
-    NewRound();
-    m_doc.settings.AnimateCards = animate;
-    InvalidateAll(true);
-    UpdateWindow();
-    ForcePanels = 0;
-}
-
-void CTabuloView::RepaintTable()
-{
-    ForcePanels = 1;
-    InvalidateAll(true);
-    UpdateWindow();
-    ForcePanels = 0;
+    m_engine.SetMovingCard(0);
 }

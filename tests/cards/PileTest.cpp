@@ -23,7 +23,7 @@ TEST(CardPile, TopIsTheLastPushedCard)
     pile.Push(7);
     pile.Push(3);
     EXPECT_EQ(pile.Top(), 3);
-    EXPECT_EQ(pile.cardCount, 2);
+    EXPECT_EQ(pile.CardCount(), 2);
 }
 
 TEST(CardPile, RemoveTakesOnlyWhatIsThere)
@@ -34,7 +34,7 @@ TEST(CardPile, RemoveTakesOnlyWhatIsThere)
     pile.Push(3);
     EXPECT_EQ(pile.Remove(9), -1);
     EXPECT_EQ(pile.Remove(7), 7);
-    EXPECT_EQ(pile.cardCount, 1);
+    EXPECT_EQ(pile.CardCount(), 1);
     EXPECT_EQ(pile.Top(), 3);
 }
 
@@ -43,7 +43,7 @@ TEST(CardPile, DrawRandomEmptiesThePileOneCardAtATime)
     CHeadlessPlatform platform;
     CCardPile pile(platform, 130);
     EXPECT_EQ(pile.DrawRandom(), -1);
-    EXPECT_EQ(pile.cardCount, 0);
+    EXPECT_EQ(pile.CardCount(), 0);
     pile.Push(12);
     EXPECT_EQ(pile.DrawRandom(), 12);
 
@@ -53,7 +53,7 @@ TEST(CardPile, DrawRandomEmptiesThePileOneCardAtATime)
     for (int draw = 0; draw < 32; ++draw)
         drawn.insert(pile.DrawRandom());
     EXPECT_EQ(drawn.size(), 32u);
-    EXPECT_EQ(pile.cardCount, 0);
+    EXPECT_EQ(pile.CardCount(), 0);
     EXPECT_EQ(pile.DrawRandom(), -1);
 }
 

@@ -78,8 +78,8 @@ protected:
                 out << ' ' << card;
             out << '\n';
         }
-        out << "top " << doc->DiscardPile.Top() << " draw pile " << doc->DrawPile.cardCount << " turn "
-            << doc->CurrentSeat << " rounds " << view->RoundsStarted << '\n'
+        out << "top " << doc->DiscardPile.Top() << " draw pile " << doc->DrawPile.CardCount() << " turn "
+            << doc->CurrentSeat << " rounds " << engine->RoundsStarted << '\n'
             << "back " << doc->settings.CardBack << " image " << doc->Card(1).BackImageId() << " colour "
             << doc->settings.BackgroundColor.Value() << " language " << doc->settings.LanguageBase << '\n'
             << "points " << doc->settings.PointsToWin << " cards " << doc->settings.CardsPerPlayer << " time " << doc->settings.ComputerMoveTime
@@ -192,7 +192,7 @@ TEST_F(ZimCommands, CommandsGivenWhileTheComputerThinksAreRefusedAndItsTurnGoesO
         }
     };
 
-    view->ComputerTurn();
+    engine->ComputerTurn();
 
     EXPECT_TRUE(asked);
     EXPECT_EQ(platform.messages, std::vector<std::string>(std::size(guarded), BUSY));
@@ -254,14 +254,14 @@ TEST_F(ZimCommands, NewGameClearsThePlayingSeatsScoresAndDeals)
 {
     SetPlaying(3, false);
     StartGame();
-    const long rounds = view->RoundsStarted;
+    const long rounds = engine->RoundsStarted;
     platform.answers = {CAnswer::Yes};
 
     RunCommand(ID_NEW_GAME_EN);
 
     EXPECT_EQ(platform.messages, std::vector<std::string>{ZimText(1115)});
     EXPECT_EQ(Scores(), (std::array<int, SEAT_COUNT>{0, 0, 0, 45}));
-    EXPECT_EQ(view->RoundsStarted, rounds + 1);
+    EXPECT_EQ(engine->RoundsStarted, rounds + 1);
     EXPECT_EQ(Hand(0).size(), 5u);
     EXPECT_TRUE(Hand(3).empty());
 }
@@ -285,7 +285,7 @@ TEST_F(ZimCommands, ChangingTheGameDealsAgainWithoutGliding)
         Fresh();
         StartGame();
         doc->settings.AnimateCards = 1;
-        const long rounds = view->RoundsStarted;
+        const long rounds = engine->RoundsStarted;
         dialogs.players.push_back([](CPlayersValues&) {});
         dialogs.settings.push_back([](CSettingsDraft&) {});
         dialogs.cardBacks.push_back(2);
@@ -293,11 +293,11 @@ TEST_F(ZimCommands, ChangingTheGameDealsAgainWithoutGliding)
 
         RunCommand(c.id);
 
-        EXPECT_EQ(view->RoundsStarted, rounds + 1) << c.command;
+        EXPECT_EQ(engine->RoundsStarted, rounds + 1) << c.command;
         EXPECT_EQ(host.glideFrames > 0, c.glides) << c.command;
         EXPECT_EQ(doc->settings.AnimateCards, 1) << c.command;
         EXPECT_TRUE(WholeTableRepainted()) << c.command;
-        EXPECT_EQ(view->ForcePanels, 0) << c.command;
+        EXPECT_FALSE(view->PanelsForced()) << c.command;
         for (int seat = 0; seat < SEAT_COUNT; ++seat)
             EXPECT_EQ(Hand(seat).size(), 5u) << c.command << " seat " << seat;
     }

@@ -130,7 +130,7 @@ TEST_F(ZimComputer, LaysAfterThinkingAndHandsTheTurnOn)
     ComputerHolds({"H7", "HA", "K9"}, "H9");
     std::vector<int> busy;
     platform.onWait = [&](int) { busy.push_back(frame.ComputerBusy); };
-    view->ComputerTurn();
+    engine->ComputerTurn();
     EXPECT_EQ(doc->DiscardPile.Top(), CardNamed("HA"));
     EXPECT_EQ(Hand(1), CardsNamed({"H7", "K9"}));
     EXPECT_EQ(platform.waits, std::vector<int>{400});
@@ -138,7 +138,7 @@ TEST_F(ZimComputer, LaysAfterThinkingAndHandsTheTurnOn)
     EXPECT_EQ(frame.ComputerBusy, 0);
     EXPECT_EQ(Timeline(), std::vector<std::string>{"karte.wav"});
     EXPECT_EQ(doc->CurrentSeat, 2);
-    EXPECT_EQ(view->DraggedCard, 0);
+    EXPECT_EQ(engine->MovingCard(), 0);
 }
 
 TEST_F(ZimComputer, NextComputerSeatThinksOnlyAfterThePreviousCardLies)
@@ -152,7 +152,7 @@ TEST_F(ZimComputer, NextComputerSeatThinksOnlyAfterThePreviousCardLies)
         topAtWait.push_back(doc->DiscardPile.Top() == CardNamed("H9") ? "H9" : "laid");
         seatAtWait.push_back(doc->CurrentSeat);
     };
-    view->ComputerTurn();
+    engine->ComputerTurn();
     EXPECT_EQ(topAtWait, (std::vector<std::string>{"H9", "laid"}));
     EXPECT_EQ(seatAtWait, (std::vector<int>{1, 2}));
     EXPECT_EQ(doc->DiscardPile.Top(), CardNamed("HK"));
@@ -164,14 +164,14 @@ TEST_F(ZimComputer, NextComputerSeatThinksOnlyAfterThePreviousCardLies)
 TEST_F(ZimComputer, AnnouncesItsSevenAndItsWish)
 {
     ComputerHolds({"H7", "K9"}, "H9");
-    view->ComputerTurn();
+    engine->ComputerTurn();
     EXPECT_EQ(Timeline(), (std::vector<std::string>{"karte.wav", "he1.wav"}));
     EXPECT_EQ(Status(), "Zu ziehen:  2");
 
     for (bool german : {true, false}) {
         doc->settings.LanguageBase = german ? LANGUAGE_GERMAN : LANGUAGE_ENGLISH;
         ComputerHolds({"HB", "KK", "KA", "X7"}, "H9");
-        view->ComputerTurn();
+        engine->ComputerTurn();
         EXPECT_EQ(doc->WishedSuit, 1);
         EXPECT_EQ(suitDialogs, 0);
         EXPECT_EQ(Status(), german ? "Zu legen: Karo" : "To lay: Diamonds");
@@ -190,7 +190,7 @@ TEST_F(ZimComputer, DrawsItsSevensThreeHundredMillisecondsApartThenPasses)
         if (ms == 300)
             owed.push_back(Status());
     };
-    view->ComputerTurn();
+    engine->ComputerTurn();
     EXPECT_EQ(platform.waits, (std::vector<int>{400, 300, 300, 300, 300, 400}));
     EXPECT_EQ(owed, (std::vector<std::string>{"Zu ziehen:  3", "Zu ziehen:  2", "Zu ziehen:  1", " "}));
     EXPECT_EQ(Hand(1).size(), 6u);
@@ -212,7 +212,7 @@ TEST_F(ZimComputer, DrawsOnceAndLaysTheCardOnlyWhenTheRulesAllowIt)
         doc->settings.RuleLayAfterDraw = layAfterDraw;
         ComputerHolds({"PK", "K8"}, "H9");
         KeepOnDrawPile({"HA"});
-        view->ComputerTurn();
+        engine->ComputerTurn();
         if (layAfterDraw != 0) {
             EXPECT_EQ(platform.waits, (std::vector<int>{400, 400, 400}));
             EXPECT_EQ(doc->DiscardPile.Top(), CardNamed("HA"));
@@ -230,7 +230,7 @@ TEST_F(ZimComputer, DrawsOnceAndLaysTheCardOnlyWhenTheRulesAllowIt)
 TEST_F(ZimComputer, PassesAnEightItCannotAnswer)
 {
     ComputerHolds({"HA", "K9"}, "H8");
-    view->ComputerTurn();
+    engine->ComputerTurn();
     EXPECT_EQ(Timeline(), std::vector<std::string>{"o.wav"});
     EXPECT_EQ(doc->EightServed, 1);
     EXPECT_EQ(Hand(1).size(), 2u);
@@ -240,10 +240,10 @@ TEST_F(ZimComputer, PassesAnEightItCannotAnswer)
     // Answered with an eight, the obligation moves on to the next seat.
     ComputerHolds({"HA", "K8"}, "H8");
     doc->EightServed = 1;
-    view->ComputerTurn();
+    engine->ComputerTurn();
     EXPECT_EQ(doc->DiscardPile.Top(), CardNamed("HA"));
     ComputerHolds({"HA", "K8"}, "H8");
-    view->ComputerTurn();
+    engine->ComputerTurn();
     EXPECT_EQ(doc->DiscardPile.Top(), CardNamed("K8"));
     EXPECT_EQ(doc->EightServed, 0);
 }
@@ -254,7 +254,7 @@ TEST_F(ZimComputer, StopsDrawingWhenNothingIsLeftToDraw)
     GiveDrawPileTo(3);
     doc->PendingDraws = 4;
     doc->SevenActive = 1;
-    view->ComputerTurn();
+    engine->ComputerTurn();
     EXPECT_EQ(platform.waits, (std::vector<int>{400, 300, 400}));
     EXPECT_EQ(doc->PendingDraws, 0);
     EXPECT_EQ(doc->DrawPile.hasCards, 0);
@@ -270,10 +270,10 @@ TEST_F(ZimComputer, PassingComputerSeatsEndARoundWithNothingToDraw)
     Arrange({{}, {"K7", "X7"}, {"K8", "X8"}, {"K9", "X9"}}, "HD");
     GiveDrawPileTo(0);
     doc->DrawPile.hasCards = 0;
-    long rounds = view->RoundsStarted;
-    view->OnNextPlayer();
+    long rounds = engine->RoundsStarted;
+    engine->OnNextPlayer();
     EXPECT_EQ(platform.waits, (std::vector<int>{400, 400, 400, 400, 400, 400}));
-    EXPECT_EQ(view->RoundsStarted, rounds + 1);
+    EXPECT_EQ(engine->RoundsStarted, rounds + 1);
     EXPECT_EQ(platform.messages, std::vector<std::string>{ZimText(1101)});
     EXPECT_EQ(doc->CurrentSeat, 0);
     EXPECT_EQ(frame.ComputerBusy, 0);
@@ -286,7 +286,7 @@ TEST_F(ZimComputer, LongChainsOfComputerTurnsDoNotDeepenTheStack)
     for (int seat = 0; seat < SEAT_COUNT; ++seat)
         SetPlaying(seat, true, true);
     Arrange({{"KZ"}, {"K7"}, {"K8"}, {"K9"}}, "HD");
-    view->NewRound();
+    engine->NewRound();
     std::uintptr_t lowest = UINTPTR_MAX;
     std::uintptr_t highest = 0;
     int turns = 0;
@@ -298,13 +298,13 @@ TEST_F(ZimComputer, LongChainsOfComputerTurnsDoNotDeepenTheStack)
         lowest = std::min(lowest, here);
         highest = std::max(highest, here);
         if (++turns == 5000)
-            view->StopRequested = true;
+            engine->StopRequested = true;
     };
-    long rounds = view->RoundsStarted;
-    view->ComputerTurn();
-    while (!view->StopRequested)
-        view->ComputerTurn();
-    EXPECT_GT(view->RoundsStarted, rounds + 20);
+    long rounds = engine->RoundsStarted;
+    engine->ComputerTurn();
+    while (!engine->StopRequested)
+        engine->ComputerTurn();
+    EXPECT_GT(engine->RoundsStarted, rounds + 20);
     EXPECT_TRUE(alwaysBusy);
     EXPECT_EQ(frame.ComputerBusy, 0);
     // A nested chain would take at least a few hundred bytes per turn.

@@ -20,7 +20,7 @@ void ExpectEveryCardPlacedOnce(const CTabuloDoc& doc)
         }
     }
     for (const CCardPile* pile : {&doc.DrawPile, &doc.DiscardPile}) {
-        EXPECT_EQ(pile->cardCount, pile->Cards().GetCount());
+        EXPECT_EQ(pile->CardCount(), pile->Cards().GetCount());
         for (int position = 0; position < pile->Cards().GetCount(); ++position) {
             int card = pile->Cards().GetAt(position);
             seen.insert(card);
@@ -93,15 +93,15 @@ TEST_F(ZimTable, DealGivesEveryPlayingSeatItsCardsAndTurnsOneUp)
             EXPECT_EQ(doc->Seat(seat).hand.GetCount(), plays ? c.cardsPerPlayer : 0) << seat;
         }
         int dealt = c.cardsPerPlayer * static_cast<int>(c.playing.size());
-        EXPECT_EQ(doc->DiscardPile.cardCount, 1);
-        EXPECT_EQ(doc->DrawPile.cardCount, 32 - dealt - 1);
+        EXPECT_EQ(doc->DiscardPile.CardCount(), 1);
+        EXPECT_EQ(doc->DrawPile.CardCount(), 32 - dealt - 1);
         EXPECT_EQ(doc->DrawPile.hasCards, 1);
-        EXPECT_EQ(view->DraggedCard, 0);
+        EXPECT_EQ(engine->MovingCard(), 0);
         ExpectEveryCardPlacedOnce(*doc);
         // New rounds collect everything first.
-        view->NewRound();
+        engine->NewRound();
         ExpectEveryCardPlacedOnce(*doc);
-        EXPECT_EQ(doc->DiscardPile.cardCount, 1);
+        EXPECT_EQ(doc->DiscardPile.CardCount(), 1);
     }
 }
 
@@ -136,9 +136,9 @@ TEST_F(ZimTable, NextSeatSkipsSeatsOutOfTheGame)
     Start();
     Arrange({{"H9"}, {"K9"}, {}, {"P9"}}, "HZ");
     doc->CurrentSeat = 1;
-    doc->NextSeat(*view);
+    engine->NextSeat();
     EXPECT_EQ(doc->CurrentSeat, 3);
-    doc->NextSeat(*view);
+    engine->NextSeat();
     EXPECT_EQ(doc->CurrentSeat, 0);
     // The seat panels are repainted.
     ASSERT_FALSE(host.invalidations.empty());
@@ -150,10 +150,10 @@ TEST_F(ZimTable, NextSeatSkipsOnceForAnEightWhenEightOnEightIsOff)
     Start();
     Arrange({{"H9"}, {"K9"}, {"P9"}, {"X9"}}, "H8");
     doc->settings.RuleEightOnEight = 0;
-    doc->NextSeat(*view);
+    engine->NextSeat();
     EXPECT_EQ(doc->CurrentSeat, 2);
     EXPECT_EQ(doc->EightServed, 1);
-    doc->NextSeat(*view);
+    engine->NextSeat();
     EXPECT_EQ(doc->CurrentSeat, 3);
 }
 
@@ -163,7 +163,7 @@ TEST_F(ZimTable, NextSeatWithNobodyLeftStopsAfterOneLap)
     for (int seat = 0; seat < SEAT_COUNT; ++seat)
         doc->Seat(seat).InRound = 0;
     doc->CurrentSeat = 2;
-    doc->NextSeat(*view);
+    engine->NextSeat();
     EXPECT_EQ(doc->CurrentSeat, 2);
 }
 
@@ -173,14 +173,14 @@ TEST_F(ZimTable, RefillKeepsTheTopCard)
     Arrange({{"H9", "HK"}, {"K9"}, {"P9"}, {"X9"}}, "HZ");
     // Move the draw pile onto the discard pile under the top card.
     int top = doc->DiscardPile.Remove(CardNamed("HZ"));
-    while (doc->DrawPile.cardCount > 0)
+    while (doc->DrawPile.CardCount() > 0)
         doc->DiscardPile.Push(doc->DrawPile.DrawRandom());
     doc->DiscardPile.Push(top);
-    int below = doc->DiscardPile.cardCount - 1;
-    view->RefillDrawPile();
+    int below = doc->DiscardPile.CardCount() - 1;
+    engine->RefillDrawPile();
     EXPECT_EQ(doc->DiscardPile.Top(), CardNamed("HZ"));
-    EXPECT_EQ(doc->DiscardPile.cardCount, 1);
-    EXPECT_EQ(doc->DrawPile.cardCount, below);
+    EXPECT_EQ(doc->DiscardPile.CardCount(), 1);
+    EXPECT_EQ(doc->DrawPile.CardCount(), below);
     ExpectEveryCardPlacedOnce(*doc);
 }
 
@@ -216,7 +216,7 @@ TEST_F(ZimTable, FirstCardEffects)
         doc->settings.RuleAnythingOnFirstJack = c.anythingOnJack;
         for (int seat = 1; seat < SEAT_COUNT; ++seat)
             doc->Seat(seat).Computer = 0; // nobody moves on its own here
-        view->TurnUpCard(-1);
+        engine->TurnUpCard(-1);
         EXPECT_EQ(doc->DiscardPile.Top(), CardNamed(c.first));
         EXPECT_EQ(doc->PendingDraws, c.pendingDraws) << c.first;
         EXPECT_EQ(doc->FirstJackFree, c.firstJackFree) << c.first;
@@ -225,7 +225,7 @@ TEST_F(ZimTable, FirstCardEffects)
 
         // Put back by a refill, the same card keeps its effects to itself.
         doc->PendingDraws = 0;
-        view->RefillDrawPile();
+        engine->RefillDrawPile();
         EXPECT_EQ(doc->PendingDraws, 0) << c.first;
     }
 }
@@ -235,9 +235,9 @@ TEST_F(ZimTable, NothingLeftToTurnUpSaysSo)
     Start();
     Arrange({{"K9"}}, "");
     doc->DrawPile.RemoveAll();
-    view->TurnUpCard(-1);
+    engine->TurnUpCard(-1);
     EXPECT_EQ(Messages(), ZimText(1101));
-    EXPECT_EQ(doc->DiscardPile.cardCount, 0);
+    EXPECT_EQ(doc->DiscardPile.CardCount(), 0);
 }
 
 TEST_F(ZimTable, PilesFollowTheWindowSize)

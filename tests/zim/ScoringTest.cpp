@@ -23,7 +23,7 @@ protected:
     void GoOut(const std::string& card)
     {
         if (doc->Current().Computer != 0) {
-            view->ComputerTurn();
+            engine->ComputerTurn();
             return;
         }
         LeftClick(At(card), DiscardSpot());
@@ -70,11 +70,11 @@ TEST_F(ZimScoring, GoingOutScoresTheOtherHandsPlusABonusForTheSeatsStillIn)
         for (int seat : c.alreadyOut)
             doc->Seat(seat).InRound = 0;
         doc->CurrentSeat = c.seat;
-        long rounds = view->RoundsStarted;
+        long rounds = engine->RoundsStarted;
 
         GoOut("H9");
         EXPECT_EQ(doc->Seat(c.seat).Score, c.points) << c.why;
-        EXPECT_EQ(view->RoundsStarted, rounds + (c.roundEnds ? 1 : 0)) << c.why;
+        EXPECT_EQ(engine->RoundsStarted, rounds + (c.roundEnds ? 1 : 0)) << c.why;
         EXPECT_EQ(doc->CurrentSeat, c.nextSeat) << c.why;
         std::vector<std::string> expected{"karte.wav", "zim.wav"};
         if (c.loser >= 0) {
@@ -163,9 +163,9 @@ TEST_F(ZimScoring, AGameEndsAtPointsToWinOnlyWhenTheRoundEnds)
     LeftClick(At("XB"), DiscardSpot()); // wishes Karo
     ASSERT_EQ(doc->CurrentSeat, 0);
     EXPECT_EQ(dialogs.gameResults, 0);
-    long rounds = view->RoundsStarted;
+    long rounds = engine->RoundsStarted;
     GoOut("KA");
-    EXPECT_EQ(view->RoundsStarted, rounds + 1);
+    EXPECT_EQ(engine->RoundsStarted, rounds + 1);
     EXPECT_EQ(dialogs.gameResults, 1);
     for (int seat : {0, 1, 3})
         EXPECT_EQ(doc->Seat(seat).Score, 0) << seat;
@@ -188,8 +188,8 @@ TEST_F(ZimScoring, ARoundEndedForWantOfCardsStillEndsTheGame)
     doc->DrawPile.hasCards = 0;
     doc->Seat(2).InRound = 0; // out of this round with enough points
     doc->Seat(2).Score = 120;
-    view->OnNextPlayer();
-    view->OnNextPlayer();
+    engine->OnNextPlayer();
+    engine->OnNextPlayer();
     EXPECT_EQ(platform.messages, std::vector<std::string>{ZimText(1101)});
     EXPECT_EQ(dialogs.gameResults, 1);
     EXPECT_EQ(doc->Seat(2).Score, 0);

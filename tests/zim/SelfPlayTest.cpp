@@ -8,7 +8,7 @@
 #include "cards/CardStyle.h"
 #include "zim/SelfPlay.h"
 #include "zim/TabuloDoc.h"
-#include "zim/TabuloView.h"
+#include "zim/TabuloEngine.h"
 
 namespace {
 
@@ -30,7 +30,7 @@ std::string Describe(const PlaySetup& setup)
     return text.str();
 }
 
-void Configure(CTabuloView& view, const PlaySetup& setup)
+void Configure(CTabuloEngine& view, const PlaySetup& setup)
 {
     CTabuloDoc& doc = view.Document();
     doc.settings.RuleLayAfterDraw = setup.rules & 1;
@@ -56,7 +56,7 @@ void Configure(CTabuloView& view, const PlaySetup& setup)
 // first fault found, or nothing.
 class CTableChecker {
 public:
-    std::string Check(CTabuloView& view)
+    std::string Check(CTabuloEngine& view)
     {
         const CTabuloDoc& doc = view.Document();
         std::uint32_t seen = 0;
@@ -96,13 +96,13 @@ public:
             });
             if (!fault.empty())
                 return fault;
-            if (counted != pile->cardCount)
-                return "pile count " + std::to_string(pile->cardCount) + " for " + std::to_string(counted) + " cards";
+            if (counted != pile->CardCount())
+                return "pile count " + std::to_string(pile->CardCount()) + " for " + std::to_string(counted) + " cards";
         }
         if (seen != 0xFFFFFFFFu)
             return "cards missing from every place";
-        if (view.DraggedCard < 0 || view.DraggedCard > 32)
-            return "dragged card " + std::to_string(view.DraggedCard);
+        if (view.MovingCard() < 0 || view.MovingCard() > 32)
+            return "dragged card " + std::to_string(view.MovingCard());
 
         const CPlayer& current = doc.Seat(doc.CurrentSeat);
         if (current.Plays == 0 || current.InRound == 0)
@@ -154,8 +154,17 @@ std::string PlayChecked(const PlaySetup& setup, long seed, long rounds, CTableCh
     CSelfPlayOptions options;
     options.rounds = rounds;
     options.seed = seed;
-    options.configure = [&](CTabuloView& view) { Configure(view, setup); };
-    options.afterMove = [&](CTabuloView& view) {
+    options.configure = [&](CTabuloEngine& engine) {
+        Configure(engine, setup);
+        // Every card the computer lays must be one the rules allow.
+        engine.onLay = [&](int seat, int card) {
+            if (fault.empty() && !engine.Verdict(card).legal) {
+                fault = "seat " + std::to_string(seat) + " laid card " + std::to_string(card) + " against the rules";
+                engine.StopRequested = true;
+            }
+        };
+    };
+    options.afterMove = [&](CTabuloEngine& view) {
         if (!fault.empty())
             return;
         fault = checker.Check(view);

@@ -16,9 +16,9 @@ protected:
 
     int Lay(const std::string& card, Spot from = {-1, -1})
     {
-        int before = doc->DiscardPile.cardCount;
+        int before = doc->DiscardPile.CardCount();
         LeftClick(from.x < 0 ? At(card) : from, DiscardSpot());
-        return doc->DiscardPile.cardCount > before && doc->DiscardPile.Top() == CardNamed(card) ? 1 : 0;
+        return doc->DiscardPile.CardCount() > before && doc->DiscardPile.Top() == CardNamed(card) ? 1 : 0;
     }
     void ClickDrawPile() { LeftClick(DrawPileSpot(), TableSpot()); }
     std::string Status() const { return platform.StatusText(1); }
@@ -118,10 +118,10 @@ TEST_F(ZimTurn, CanLayFollowsTheRulesInForce)
         // The card is on its way to the discard pile.
         int card = CardNamed(c.card);
         int slot = card < CardNamed("KZ") ? 0 : 1;
-        view->DraggedCard = card;
+        engine->SetMovingCard(card);
         doc->Card(card).MoveTo(*view, 500, 300);
 
-        EXPECT_EQ(view->CanLay(), c.legal) << c;
+        EXPECT_EQ(engine->CanLay(engine->MovingCard()), c.legal) << c;
         EXPECT_EQ(Timeline(), c.timeline) << c;
         const CCard& moved = doc->Card(card);
         EXPECT_EQ(moved.x, c.backToHand ? 100 + 18 * slot : 500) << c;
@@ -140,8 +140,8 @@ TEST_F(ZimTurn, RefusalsSpeakEnglishWithEnglishTexts)
     doc->settings.RuleLayAfterDraw = 1;
     doc->PendingDraws = 1;
     doc->Seat(0).HasDrawn = 1;
-    view->DraggedCard = CardNamed("H9");
-    EXPECT_EQ(view->CanLay(), 0);
+    engine->SetMovingCard(CardNamed("H9"));
+    EXPECT_EQ(engine->CanLay(engine->MovingCard()), 0);
     EXPECT_EQ(Timeline(), (std::vector<std::string>{FALSCH, "box: " + ZimText(5093), FALSCH,
                                                     "box: " + ZimText(5094)}));
 }
@@ -163,7 +163,7 @@ TEST_F(ZimTurn, LaidCardGoesOntoTheDiscardPileAndTheTurnPasses)
     EXPECT_EQ(doc->Card(CardNamed("KZ")).covered, 1);
     EXPECT_EQ(Timeline(), std::vector<std::string>{"karte.wav"});
     EXPECT_EQ(doc->CurrentSeat, 1);
-    EXPECT_EQ(view->DraggedCard, 0);
+    EXPECT_EQ(engine->MovingCard(), 0);
     EXPECT_FALSE(host.captured);
 }
 
@@ -187,7 +187,7 @@ TEST_F(ZimTurn, SevensAddUpAndAreDrawnOneCardPerClick)
     // Seat 2 may neither lay nor pass before it has drawn all four.
     EXPECT_EQ(Lay("X9"), 0);
     ClearRecords();
-    view->OnNextPlayer();
+    engine->OnNextPlayer();
     EXPECT_EQ(Timeline(), std::vector<std::string>{Box(1116)});
     for (const char* left : {"Zu ziehen:  3", "Zu ziehen:  2", "Zu ziehen:  1"}) {
         ClickDrawPile();
@@ -248,7 +248,7 @@ TEST_F(ZimTurn, DrawingEndsTheTurnUnlessCardsMayBeLaidAfterIt)
         EXPECT_EQ(Timeline(), c.timeline) << c.layAfterDraw << c.dropOnDiscard;
         EXPECT_EQ(doc->CurrentSeat, c.seatAfter) << c.layAfterDraw << c.dropOnDiscard;
         EXPECT_EQ(Hand(0).size(), c.handAfter) << c.layAfterDraw << c.dropOnDiscard;
-        EXPECT_EQ(view->DraggedCard, 0);
+        EXPECT_EQ(engine->MovingCard(), 0);
         if (c.handAfter == 3) {
             const CCard& drawn = doc->Card(CardNamed("X9"));
             EXPECT_EQ(drawn.owner, 0);
@@ -257,18 +257,18 @@ TEST_F(ZimTurn, DrawingEndsTheTurnUnlessCardsMayBeLaidAfterIt)
         }
     }
     // With the rule on, the seat passes itself after drawing.
-    view->OnNextPlayer();
+    engine->OnNextPlayer();
     EXPECT_EQ(doc->CurrentSeat, 1);
 }
 
 TEST_F(ZimTurn, NextPlayerWantsADrawFirstAndWaitsForTheComputer)
 {
     Arrange({{"P9", "KZ"}, {"X9"}}, "H9");
-    view->OnNextPlayer();
+    engine->OnNextPlayer();
     EXPECT_EQ(Timeline(), std::vector<std::string>{Box(1116)});
     ClearRecords();
     frame.ComputerBusy = 1;
-    view->OnNextPlayer();
+    engine->OnNextPlayer();
     EXPECT_EQ(Timeline(), std::vector<std::string>{Box(1137)});
     EXPECT_EQ(doc->CurrentSeat, 0);
 }
@@ -284,7 +284,7 @@ TEST_F(ZimTurn, AnEightIsAnsweredWithAnEightOrByPassing)
     EXPECT_EQ(Timeline(), (std::vector<std::string>{FALSCH, Box(1096), "zurueck.wav", FALSCH, Box(1103)}));
     EXPECT_EQ(Hand(1).size(), 2u);
     ClearRecords();
-    view->OnNextPlayer();
+    engine->OnNextPlayer();
     EXPECT_EQ(Timeline(), std::vector<std::string>{"o.wav"});
     EXPECT_EQ(doc->EightServed, 1);
     ASSERT_EQ(doc->CurrentSeat, 2);
@@ -351,7 +351,7 @@ TEST_F(ZimTurn, AnythingGoesOnAJackTurnedUpFirstUntilTheNextCard)
 {
     Arrange({{"PK", "X9"}, {"XD", "K9"}}, "");
     KeepOnDrawPile({"HB"});
-    view->TurnUpCard(-1);
+    engine->TurnUpCard(-1);
     ASSERT_EQ(doc->FirstJackFree, 1);
     EXPECT_EQ(Lay("PK"), 1);
     EXPECT_EQ(doc->FirstJackFree, 0);
@@ -374,7 +374,7 @@ TEST_F(ZimTurn, MouseTakesOnlyTheCurrentSeatsCards)
     doc->Seat(0).Computer = 1;
     EXPECT_EQ(Lay("HK"), 0);
     view->OnRButtonDown(MK_RBUTTON, At("HK").x, At("HK").y);
-    EXPECT_EQ(view->DraggedCard, 0);
+    EXPECT_EQ(engine->MovingCard(), 0);
     view->OnRButtonUp(0, 0, 0);
     doc->Seat(0).Computer = 0;
     EXPECT_EQ(Hand(0).size(), 3u);
@@ -388,16 +388,16 @@ TEST_F(ZimTurn, RightClickLaysALegalCardAndExplainsAnIllegalOne)
     RightClick(illegal);
     EXPECT_EQ(Timeline(), (std::vector<std::string>{FALSCH, Box(1092)}));
     EXPECT_EQ(doc->Card(CardNamed("PK")).x, 136);
-    EXPECT_EQ(view->RightDrag, 0);
+    EXPECT_EQ(view->RightDragging(), 0);
     EXPECT_EQ(doc->CurrentSeat, 0);
 
     ClearRecords();
     view->OnRButtonDown(MK_RBUTTON, At("H9").x, At("H9").y);
-    EXPECT_EQ(view->DraggedCard, CardNamed("H9"));
+    EXPECT_EQ(engine->MovingCard(), CardNamed("H9"));
     // The left button is ignored while the right one is down.
     view->OnLButtonDown(MK_LBUTTON | MK_RBUTTON, DiscardSpot().x, DiscardSpot().y);
     view->OnLButtonUp(MK_RBUTTON, DiscardSpot().x, DiscardSpot().y);
-    EXPECT_EQ(view->DraggedCard, CardNamed("H9"));
+    EXPECT_EQ(engine->MovingCard(), CardNamed("H9"));
     view->OnRButtonUp(0, TableSpot().x, TableSpot().y);
     EXPECT_EQ(doc->DiscardPile.Top(), CardNamed("H9"));
     EXPECT_EQ(Timeline(), std::vector<std::string>{"karte.wav"});
@@ -418,7 +418,7 @@ TEST_F(ZimTurn, SeatThatCannotDrawIsLetOffAndPasses)
     EXPECT_EQ(Hand(0).size(), 2u);
     EXPECT_EQ(doc->CurrentSeat, 0);
     ClearRecords();
-    view->OnNextPlayer();
+    engine->OnNextPlayer();
     EXPECT_EQ(Timeline(), std::vector<std::string>{});
     ASSERT_EQ(doc->CurrentSeat, 1);
     // The seven's draws are over for the next seat too.
@@ -434,18 +434,18 @@ TEST_F(ZimTurn, OneLapOfPassesWithNothingToDrawEndsTheRoundWithoutPoints)
         doc->DrawPile.hasCards = 0;
         for (int seat = 0; seat < SEAT_COUNT; ++seat)
             doc->Seat(seat).Score = 10 * seat;
-        long rounds = view->RoundsStarted;
+        long rounds = engine->RoundsStarted;
         if (layInBetween) {
-            view->OnNextPlayer();
-            view->OnNextPlayer();
+            engine->OnNextPlayer();
+            engine->OnNextPlayer();
             ASSERT_EQ(Lay("H9"), 1); // the count starts again
         }
         for (int pass = 0; pass < 3; ++pass)
-            view->OnNextPlayer();
-        EXPECT_EQ(view->RoundsStarted, rounds) << layInBetween;
+            engine->OnNextPlayer();
+        EXPECT_EQ(engine->RoundsStarted, rounds) << layInBetween;
         ClearRecords();
-        view->OnNextPlayer();
-        EXPECT_EQ(view->RoundsStarted, rounds + 1) << layInBetween;
+        engine->OnNextPlayer();
+        EXPECT_EQ(engine->RoundsStarted, rounds + 1) << layInBetween;
         EXPECT_EQ(platform.messages, std::vector<std::string>{ZimText(1101)}) << layInBetween;
         EXPECT_EQ(doc->CurrentSeat, 0);
         EXPECT_EQ(doc->DrawPile.hasCards, 1);
@@ -461,14 +461,14 @@ TEST_F(ZimTurn, PassingAnEightCountsAmongThePassesWithNothingToDraw)
     Arrange({{"P9", "KZ"}, {"X9", "XZ"}, {"H9", "KD"}, {}}, "H8");
     GiveDrawPileTo(3);
     doc->DrawPile.hasCards = 0;
-    long rounds = view->RoundsStarted;
-    view->OnNextPlayer(); // passes the eight
+    long rounds = engine->RoundsStarted;
+    engine->OnNextPlayer(); // passes the eight
     EXPECT_TRUE(Played("o.wav"));
-    view->OnNextPlayer();
-    view->OnNextPlayer();
-    EXPECT_EQ(view->RoundsStarted, rounds);
-    view->OnNextPlayer();
-    EXPECT_EQ(view->RoundsStarted, rounds + 1);
+    engine->OnNextPlayer();
+    engine->OnNextPlayer();
+    EXPECT_EQ(engine->RoundsStarted, rounds);
+    engine->OnNextPlayer();
+    EXPECT_EQ(engine->RoundsStarted, rounds + 1);
 }
 
 } // namespace

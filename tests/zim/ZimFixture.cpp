@@ -84,6 +84,7 @@ void ZimTable::Rebuild()
         return suit;
     };
     view = std::make_unique<CTabuloView>(host, *doc, ZimStrings(), frame, dialogs, chooseSuit);
+    engine = &view->Engine();
     commands = std::make_unique<CGameCommands>(*doc, *view, dialogs, frame, ZimStrings(), ZimCommandIds(),
                                                ZimCommandTexts());
 }
@@ -115,14 +116,11 @@ void ZimTable::Arrange(const std::vector<std::vector<std::string>>& hands, const
     }
     for (int seat = 0; seat < static_cast<int>(hands.size()); ++seat) {
         for (int number : CardsNamed(hands[seat])) {
-            CCard& card = doc->Card(number);
-            card.owner = seat;
-            card.inHand = 1;
-            doc->Seat(seat).AddToHand(number);
+            doc->GiveToSeat(number, seat);
         }
         if (!doc->Seat(seat).hand.GetCount())
             continue;
-        view->LayoutHand(seat, true);
+        engine->LayoutHand(seat, true);
     }
     int topCard = top.empty() ? -1 : CardNamed(top);
     if (topCard > 0)
@@ -146,14 +144,10 @@ void ZimTable::Arrange(const std::vector<std::vector<std::string>>& hands, const
 
 void ZimTable::GiveDrawPileTo(int seat)
 {
-    while (doc->DrawPile.cardCount > 0) {
-        int number = doc->DrawPile.DrawRandom();
-        CCard& card = doc->Card(number);
-        card.owner = seat;
-        card.inHand = 1;
-        doc->Seat(seat).AddToHand(number);
+    while (doc->DrawPile.CardCount() > 0) {
+        doc->GiveToSeat(doc->DrawPile.DrawRandom(), seat);
     }
-    view->LayoutHand(seat, true);
+    engine->LayoutHand(seat, true);
 }
 
 void ZimTable::KeepOnDrawPile(const std::vector<std::string>& names)

@@ -78,6 +78,8 @@ protected:
     int suitDialogs = 0;
     std::unique_ptr<CTabuloDoc> doc;
     std::unique_ptr<CTabuloView> view;
+    // The view's round engine.
+    CTabuloEngine* engine = nullptr;
     std::unique_ptr<CGameCommands> commands;
 
 private:

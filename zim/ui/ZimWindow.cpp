@@ -39,13 +39,13 @@ CZimWindow::CZimWindow(CQtPlatform& platform, CTabuloDoc& doc)
         if (code == MUSIC_NOTIFY_UNPLAYABLE)
             m_commands->OnMusicUnplayable();
         else
-            m_view->OnMusicNotify(code);
+            m_view->Engine().OnMusicNotify(code);
     });
     SetCommandHandler([this](int id) {
         if (!m_view->OnCommand(id))
             m_commands->OnCommand(id);
     });
-    SetClosingHandler([this] { m_view->StopRequested = true; });
+    SetClosingHandler([this] { m_view->Engine().StopRequested = true; });
     setWindowTitle(QStringLiteral("Tavolette %1 - %2")
                        .arg(QString::fromStdString(ZimProgramFacts().version), QString::fromStdString(ZimStrings().Load(128))));
     setWindowIcon(QIcon(QString::fromStdString(m_doc.DataDirectory + "zim.svg")));

@@ -1,0 +1,26 @@
+#pragma once
+
+#include "platform/Rect.h"
+#include "platform/View.h"
+#include "shell/TableScreen.h"
+
+// A game's table in a window: the screen its engine moves cards on. The game
+// paints it and says where its seat panels lie.
+class CCardTableView : public CView, public CTableScreen {
+public:
+    using CView::CView;
+
+    void MoveCard(CCard& card, int x, int y) override;
+    void GlideCard(CCard& card, int x, int y, int speed) override;
+    void RepaintPile(const CCardPile& pile) override;
+    void RepaintPanels() override;
+    void RepaintAll() override;
+
+protected:
+    // Where the seat panels are painted.
+    virtual CRect PanelArea() const = 0;
+
+    // Set while the whole table is repainted: the panels are painted even
+    // when a moving card lies over the table.
+    bool m_forcePanels = false;
+};
