@@ -1,0 +1,28 @@
+#include "shell/GameRecord.h"
+
+void CGameRecord::Begin(const std::string& game, const std::vector<std::pair<std::string, int>>& rules)
+{
+    if (m_out == nullptr)
+        return;
+    *m_out << "game " << game << "\nrules";
+    for (const auto& [key, value] : rules)
+        *m_out << ' ' << key << '=' << value;
+    *m_out << '\n';
+}
+
+void CGameRecord::Event(const char* name, std::initializer_list<int> numbers)
+{
+    Event(name, numbers, {});
+}
+
+void CGameRecord::Event(const char* name, std::initializer_list<int> first, const std::vector<int>& rest)
+{
+    if (m_out == nullptr)
+        return;
+    *m_out << name;
+    for (int number : first)
+        *m_out << ' ' << number;
+    for (int number : rest)
+        *m_out << ' ' << number;
+    *m_out << '\n';
+}

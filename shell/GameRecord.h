@@ -1,0 +1,28 @@
+#pragma once
+
+#include <initializer_list>
+#include <ostream>
+#include <string>
+#include <utility>
+#include <vector>
+
+// What happened in a game, one event a line, for other programs to read,
+// replay and check: "lay 2 17", "score 40 0 12 0". The game writes it from
+// the very calls that change the game. Without a stream it does nothing.
+class CGameRecord {
+public:
+    CGameRecord() = default;
+    explicit CGameRecord(std::ostream* out) : m_out(out) {}
+
+    bool Active() const { return m_out != nullptr; }
+
+    // "game NAME", then "rules KEY=VALUE ...", the first two lines.
+    void Begin(const std::string& game, const std::vector<std::pair<std::string, int>>& rules);
+    // An event and its numbers, e.g. Event("lay", {seat, card}).
+    void Event(const char* name, std::initializer_list<int> numbers);
+    // An event with a list of numbers after its first ones ("deal 0 3 9 17").
+    void Event(const char* name, std::initializer_list<int> first, const std::vector<int>& rest);
+
+private:
+    std::ostream* m_out = nullptr;
+};
