@@ -6,6 +6,7 @@
 #include "zim/ComputerChoice.h"
 #include "shell/TableScreen.h"
 #include "zim/TabuloDoc.h"
+#include "zim/ZimTexts.h"
 #include "zim/ZimResources.h"
 
 namespace {
@@ -105,7 +106,7 @@ bool CTabuloEngine::ExhaustedRoundOver()
     }
     if (m_passesWithoutCards < inRound)
         return false;
-    m_doc.platform.MessageBox(Text(1101));
+    m_doc.platform.MessageBox(Text(TEXT_ALL_CARDS_OUT));
     EndRound();
     return true;
 }

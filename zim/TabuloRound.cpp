@@ -6,6 +6,7 @@
 #include "platform/Platform.h"
 #include "shell/TableScreen.h"
 #include "zim/TabuloDoc.h"
+#include "zim/ZimTexts.h"
 #include "zim/ZimResources.h"
 
 void CTabuloEngine::NewRound()
@@ -39,13 +40,13 @@ void CTabuloEngine::NewRound()
     DealCards();
     ShowStatus();
     m_screen.RepaintPile(m_doc.DrawPile);
-    SetStatus(0, 1090);
+    SetStatus(0, TEXT_READY);
     m_screen.RepaintAll();
 }
 
 void CTabuloEngine::CollectCards()
 {
-    SetStatus(0, 1089);
+    SetStatus(0, TEXT_COLLECTING);
     for (int seat = 0; seat < SEAT_COUNT; ++seat) {
         CPlayer& player = m_doc.Seat(seat);
         while (player.hand.GetCount() > 0) {
@@ -64,12 +65,12 @@ void CTabuloEngine::CollectCards()
         }
     }
     m_movingCard = 0;
-    SetStatus(0, 1090);
+    SetStatus(0, TEXT_READY);
 }
 
 void CTabuloEngine::DealCards()
 {
-    SetStatus(0, 1088);
+    SetStatus(0, TEXT_DEALING);
     m_doc.PlaySound(SOUND_DEAL);
     for (int seat = 0; seat < SEAT_COUNT; ++seat) {
         CPlayer& player = m_doc.Seat(seat);
@@ -106,7 +107,7 @@ void CTabuloEngine::TurnUpCard(int requested)
 {
     int number = requested == -1 ? m_doc.DrawPile.DrawRandom() : m_doc.DrawPile.Remove(requested);
     if (number == -1) {
-        m_doc.platform.MessageBox(Text(1101));
+        m_doc.platform.MessageBox(Text(TEXT_ALL_CARDS_OUT));
         return;
     }
     m_movingCard = number;
@@ -120,7 +121,7 @@ void CTabuloEngine::TurnUpCard(int requested)
             m_doc.SevenActive = 1;
             ShowStatus();
         } else if (card.rank == RANK_EIGHT && m_doc.settings.RuleEightOnEight == 0) {
-            m_doc.platform.MessageBox(Text(1139));
+            m_doc.platform.MessageBox(Text(TEXT_FIRST_EIGHT_SKIPS));
             m_doc.EightServed = 1;
             NextSeat();
             if (m_doc.Current().Computer != 0)

@@ -5,6 +5,7 @@
 #include "shell/GoingOutBonus.h"
 #include "shell/TableScreen.h"
 #include "zim/TabuloDoc.h"
+#include "zim/ZimTexts.h"
 #include "zim/ZimResources.h"
 #include "shell/GameDialogs.h"
 
@@ -49,8 +50,8 @@ void CTabuloEngine::ShowLoserMessage()
         return;
     m_doc.PlaySound(SOUND_LOSER);
     const std::string& name = m_doc.Seat(loser).Name;
-    std::string text = m_doc.German() ? Text(1110) + " " + name + " " + Text(1111)
-                                      : Text(1110) + " " + name + "." + Text(1111);
+    std::string text = m_doc.German() ? Text(TEXT_LOSER_BEFORE_NAME) + " " + name + " " + Text(TEXT_LOSER_AFTER_NAME)
+                                      : Text(TEXT_LOSER_BEFORE_NAME) + " " + name + "." + Text(TEXT_LOSER_AFTER_NAME);
     m_doc.platform.MessageBox(text);
 }
 

@@ -125,12 +125,12 @@ int CTabuloEngine::DrawCard(int toHand)
 {
     CPlayer& player = m_doc.Current();
     if (player.HasDrawn != 0 && m_doc.PendingDraws == 0) {
-        Warn(1102);
+        Warn(TEXT_DRAWING_TOO_MUCH);
         return 0;
     }
     int top = m_doc.DiscardPile.Top();
     if (top > 0 && m_doc.Card(top).rank == RANK_EIGHT && m_doc.settings.RuleEightOnEight != 0 && m_doc.EightServed == 0) {
-        Warn(1103);
+        Warn(TEXT_NO_DRAW_ON_EIGHT);
         return 0;
     }
     if (m_doc.DrawPile.CardCount() <= 0) {
@@ -188,7 +188,7 @@ void CTabuloEngine::ShowStatus()
         if (m_doc.settings.SoundOn != 0 && m_doc.PendingDraws == 0)
             m_doc.PlaySound(WishSound(m_doc.WishedSuit, m_doc.German()));
     } else if (m_doc.PendingDraws > 0) {
-        text = Text(1108) + " " + std::to_string(m_doc.PendingDraws);
+        text = Text(TEXT_TO_DRAW) + " " + std::to_string(m_doc.PendingDraws);
     } else {
         text = " ";
     }
@@ -199,7 +199,7 @@ void CTabuloEngine::ShowStatus()
 void CTabuloEngine::OnNextPlayer()
 {
     if (m_frame.ComputerBusy != 0) {
-        m_doc.platform.MessageBox(Text(1137));
+        m_doc.platform.MessageBox(Text(TEXT_COMPUTER_BUSY));
         return;
     }
     int top = m_doc.DiscardPile.Top();
@@ -218,7 +218,7 @@ void CTabuloEngine::OnNextPlayer()
         m_doc.PendingDraws = 0;
         m_doc.SevenActive = 0;
     } else if (m_doc.Current().HasDrawn == 0 || m_doc.PendingDraws != 0) {
-        m_doc.platform.MessageBox(Text(1116));
+        m_doc.platform.MessageBox(Text(TEXT_DRAW_FIRST));
         return;
     }
     TurnPassed();

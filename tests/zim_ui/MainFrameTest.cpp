@@ -28,7 +28,8 @@
 #include "platform/qt/SdlSoundSystem.h"
 #include "platform/qt/ViewWidget.h"
 #include "zim/TabuloDoc.h"
-#include "zim/ui/ZimWindow.h"
+#include "shell/ui/GameWindow.h"
+#include "zim/ui/ZimGame.h"
 
 namespace {
 
@@ -177,7 +178,7 @@ protected:
     ZimMainFrame() : platform(QStringLiteral("Zim Zim"), std::make_unique<CSdlSoundSystem>(TAVOLETTE_TEST_DATA)) {}
 
     // The language is the document's when the window is made, as at start.
-    CZimWindow& Open(int languageBase)
+    CGameWindow& Open(int languageBase)
     {
         window.reset();
         doc = std::make_unique<CTabuloDoc>(platform);
@@ -188,7 +189,7 @@ protected:
         doc->DataDirectory = TAVOLETTE_TEST_DATA;
         doc->settings.LanguageBase = languageBase;
         doc->CreateCards();
-        window = std::make_unique<CZimWindow>(platform, *doc);
+        window = std::make_unique<CGameWindow>(platform, *doc, ZimGame());
         window->Start();
         // Bars added to a shown window appear on the next pass of the loop.
         QApplication::processEvents();
@@ -217,18 +218,18 @@ protected:
 
     CQtPlatform platform;
     std::unique_ptr<CTabuloDoc> doc;
-    std::unique_ptr<CZimWindow> window;
+    std::unique_ptr<CGameWindow> window;
 };
 
 TEST_F(ZimMainFrame, GermanMenuBarHasTheGermanItemsInOrder)
 {
-    CZimWindow& frame = Open(GERMAN);
+    CGameWindow& frame = Open(GERMAN);
     EXPECT_EQ(MenuRows(frame, frame.menuBar()), GERMAN_MENU);
 }
 
 TEST_F(ZimMainFrame, EnglishMenuBarHasTheEnglishItemsInOrder)
 {
-    CZimWindow& frame = Open(ENGLISH);
+    CGameWindow& frame = Open(ENGLISH);
     EXPECT_EQ(MenuRows(frame, frame.menuBar()), ENGLISH_MENU);
 }
 
@@ -240,7 +241,7 @@ TEST_F(ZimMainFrame, ToolbarButtonsInEachLanguage)
     };
     for (const Case& c : {Case{GERMAN, GERMAN_TOOLBAR}, Case{ENGLISH, ENGLISH_TOOLBAR}}) {
         SCOPED_TRACE(c.languageBase);
-        CZimWindow& frame = Open(c.languageBase);
+        CGameWindow& frame = Open(c.languageBase);
         EXPECT_EQ(ToolbarRows(), c.expected);
         for (QAction* action : frame.ToolBar()->actions())
             EXPECT_TRUE(action->isSeparator() || !action->icon().isNull()) << IdOf(frame, action);
@@ -249,7 +250,7 @@ TEST_F(ZimMainFrame, ToolbarButtonsInEachLanguage)
 
 TEST_F(ZimMainFrame, ToolbarIconsDifferFromButtonToButton)
 {
-    CZimWindow& frame = Open(GERMAN);
+    CGameWindow& frame = Open(GERMAN);
     std::vector<QImage> pictures;
     for (QAction* action : frame.ToolBar()->actions()) {
         if (!action->isSeparator())
@@ -277,7 +278,7 @@ TEST_F(ZimMainFrame, HoveringAButtonShowsItsTooltip)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.id);
-        CZimWindow& frame = Open(c.languageBase);
+        CGameWindow& frame = Open(c.languageBase);
         QWidget* button = frame.ToolBar()->widgetForAction(frame.Action(c.id));
         ASSERT_NE(button, nullptr);
         QPoint centre = button->rect().center();
@@ -300,7 +301,7 @@ TEST_F(ZimMainFrame, PromptsGoToTheFirstPaneAndTheIdleTextFollows)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.languageBase);
-        CZimWindow& frame = Open(c.languageBase);
+        CGameWindow& frame = Open(c.languageBase);
         QLabel* first = Pane(frame, 0);
         ASSERT_NE(first, nullptr);
         std::vector<std::string> shown;
@@ -340,7 +341,7 @@ TEST_F(ZimMainFrame, MenuItemPromptsShowWhileTheItemIsHighlighted)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.id);
-        CZimWindow& frame = Open(c.languageBase);
+        CGameWindow& frame = Open(c.languageBase);
         QMenu* menu = frame.menuBar()->actions().at(c.popup)->menu();
         ASSERT_NE(menu, nullptr);
         menu->popup(frame.mapToGlobal(QPoint(10, 30)));
@@ -356,7 +357,7 @@ TEST_F(ZimMainFrame, MenuItemPromptsShowWhileTheItemIsHighlighted)
 
 TEST_F(ZimMainFrame, ToolbarDocksOnEverySideAndMoves)
 {
-    CZimWindow& frame = Open(GERMAN);
+    CGameWindow& frame = Open(GERMAN);
     QToolBar* bar = frame.ToolBar();
     ASSERT_NE(bar, nullptr);
     EXPECT_EQ(frame.toolBarArea(bar), Qt::TopToolBarArea);
@@ -373,7 +374,7 @@ TEST_F(ZimMainFrame, ToolbarDocksOnEverySideAndMoves)
 
 TEST_F(ZimMainFrame, ViewItemsToggleBarsAndKeepTheirChecks)
 {
-    CZimWindow& frame = Open(ENGLISH);
+    CGameWindow& frame = Open(ENGLISH);
     struct Case {
         int id;
         QWidget* bar;
@@ -404,7 +405,7 @@ TEST_F(ZimMainFrame, ViewItemsWorkBeforeTheWindowIsShown)
 {
     doc = std::make_unique<CTabuloDoc>(platform);
     doc->settings.LanguageBase = GERMAN;
-    window = std::make_unique<CZimWindow>(platform, *doc);
+    window = std::make_unique<CGameWindow>(platform, *doc, ZimGame());
     window->SetupToolbarAndMenu();
     window->Action(59392)->trigger();
     window->Action(59393)->trigger();
@@ -416,7 +417,7 @@ TEST_F(ZimMainFrame, ViewItemsWorkBeforeTheWindowIsShown)
 
 TEST_F(ZimMainFrame, RightClickOnTheBarsOffersTheToolbarByName)
 {
-    CZimWindow& frame = Open(GERMAN);
+    CGameWindow& frame = Open(GERMAN);
     // The menu Qt offers on the toolbar or the menu bar names the toolbar as
     // the View menu does, and its check goes with the View item's.
     std::unique_ptr<QMenu> popup(frame.createPopupMenu());
@@ -434,7 +435,7 @@ TEST_F(ZimMainFrame, F1AsksForHelpInEitherLanguage)
 {
     for (int languageBase : {GERMAN, ENGLISH}) {
         SCOPED_TRACE(languageBase);
-        CZimWindow& frame = Open(languageBase);
+        CGameWindow& frame = Open(languageBase);
         std::vector<int> commands;
         frame.SetCommandHandler([&commands](int id) { commands.push_back(id); });
         QApplication::setActiveWindow(&frame);
@@ -445,7 +446,7 @@ TEST_F(ZimMainFrame, F1AsksForHelpInEitherLanguage)
 
 TEST_F(ZimMainFrame, StatusBarHasTwoPanesTheFirstStretching)
 {
-    CZimWindow& frame = Open(GERMAN);
+    CGameWindow& frame = Open(GERMAN);
     QList<QLabel*> panes = frame.statusBar()->findChildren<QLabel*>(QString(), Qt::FindDirectChildrenOnly);
     ASSERT_EQ(panes.size(), 2);
     int quarter = QGuiApplication::primaryScreen()->geometry().width() / 4;
@@ -456,7 +457,7 @@ TEST_F(ZimMainFrame, StatusBarHasTwoPanesTheFirstStretching)
 
 TEST_F(ZimMainFrame, WindowIsPlacedCentredWithTheTitle)
 {
-    CZimWindow& frame = Open(GERMAN);
+    CGameWindow& frame = Open(GERMAN);
     EXPECT_EQ(frame.size(), QSize(800, 600));
     // Left and top are half the screen's room to spare, or 0.
     QRect screen = QGuiApplication::primaryScreen()->geometry();
@@ -479,7 +480,7 @@ TEST_F(ZimMainFrame, ClosingWhileTheComputerPlaysIsRefusedInTheLanguage)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.languageBase);
-        CZimWindow& frame = Open(c.languageBase);
+        CGameWindow& frame = Open(c.languageBase);
         CMessageAnswerer answerer;
         frame.Frame().ComputerBusy = 1;
         EXPECT_FALSE(frame.close());
@@ -522,7 +523,7 @@ TEST_F(ZimMainFrame, LanguageAtStartFollowsTheLocale)
         window.reset();
         doc = std::make_unique<CTabuloDoc>(platform);
         EXPECT_EQ(doc->settings.LanguageBase, c.languageBase);
-        window = std::make_unique<CZimWindow>(platform, *doc);
+        window = std::make_unique<CGameWindow>(platform, *doc, ZimGame());
         window->SetupToolbarAndMenu();
         EXPECT_EQ(window->menuBar()->actions().value(0)->text().toStdString(), c.firstPopup);
     }
@@ -539,7 +540,7 @@ TEST_F(ZimMainFrame, LanguageAtStartFollowsTheLocale)
 TEST_F(ZimMainFrame, GrabsTheFrameWithItsMenus)
 {
     for (int languageBase : {GERMAN, ENGLISH}) {
-        CZimWindow& frame = Open(languageBase);
+        CGameWindow& frame = Open(languageBase);
         std::vector<QImage> shots{frame.grab().toImage()};
         std::vector<QImage> menus;
         for (QAction* popup : frame.menuBar()->actions()) {
