@@ -62,7 +62,7 @@ void CTabuloEngine::ComputerTurnOnce()
         m_doc.platform.Wait(m_doc.settings.ComputerMoveTime);
         m_doc.SevenActive = 0;
         if (!laid)
-            TurnPassed();
+            TurnPassed(choice == CHOICE_PASS_EIGHT ? "skip" : "pass");
         else if (m_doc.Current().Computer != 0)
             ComputerTurn();
     }
@@ -85,8 +85,9 @@ void CTabuloEngine::ComputerDraws()
     }
 }
 
-void CTabuloEngine::TurnPassed()
+void CTabuloEngine::TurnPassed(const char* event)
 {
+    record.Event(event, {m_doc.CurrentSeat});
     if (m_doc.DrawPile.hasCards == 0 && ExhaustedRoundOver())
         return;
     NextSeat();

@@ -2,6 +2,8 @@
 // laying out hands.
 #include "zim/TabuloEngine.h"
 
+#include <vector>
+
 #include "cards/CardStyle.h"
 #include "platform/Platform.h"
 #include "shell/TableScreen.h"
@@ -12,8 +14,12 @@
 void CTabuloEngine::NewRound()
 {
     ++RoundsStarted;
-    if (RoundLimit > 0 && RoundsStarted > RoundLimit)
+    if (RoundLimit > 0 && RoundsStarted > RoundLimit) {
+        // Headless play has played its rounds: none is dealt beyond them.
         StopRequested = true;
+        return;
+    }
+    record.Event("round", {static_cast<int>(RoundsStarted)});
     m_passesWithoutCards = 0;
     CollectCards();
     m_doc.PendingDraws = 0;
@@ -37,6 +43,7 @@ void CTabuloEngine::NewRound()
         m_doc.DrawPile.Push(card);
     }
     m_doc.CurrentSeat = 0;
+    RecordSeats();
     DealCards();
     ShowStatus();
     m_screen.RepaintPile(m_doc.DrawPile);
@@ -98,6 +105,7 @@ void CTabuloEngine::DealCards()
             LayoutHand(seat, true);
             m_screen.RepaintPile(m_doc.DiscardPile);
         }
+        RecordHand("deal", seat);
     }
     TurnUpCard(-1);
     m_movingCard = 0;
@@ -115,6 +123,7 @@ void CTabuloEngine::TurnUpCard(int requested)
     card.SetPosition(m_doc.DiscardPile.x, m_doc.DiscardPile.y);
     m_doc.DiscardPile.Push(number);
     m_screen.RepaintPile(m_doc.DiscardPile);
+    record.Event(requested == -1 ? "up" : "refill", {number});
     if (requested == -1) {
         if (card.rank == RANK_SEVEN) {
             m_doc.PendingDraws = 2;
@@ -169,4 +178,25 @@ void CTabuloEngine::LayoutHand(int seat, bool includeMoving)
         card.covered = covered;
         m_screen.MoveCard(card, x, player.HandY);
     });
+}
+
+void CTabuloEngine::RecordSeats()
+{
+    if (!record.Active())
+        return;
+    std::vector<int> seats;
+    for (int seat = 0; seat < SEAT_COUNT; ++seat) {
+        if (m_doc.Seat(seat).Plays != 0)
+            seats.push_back(seat);
+    }
+    record.Event("seats", {}, seats);
+}
+
+void CTabuloEngine::RecordHand(const char* event, int seat)
+{
+    if (!record.Active())
+        return;
+    std::vector<int> cards;
+    m_doc.Seat(seat).hand.ForEach([&](int number) { cards.push_back(number); });
+    record.Event(event, {seat}, cards);
 }

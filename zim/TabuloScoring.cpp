@@ -25,6 +25,8 @@ void CTabuloEngine::SeatFinished(int seat)
     m_doc.PlaySound(SOUND_ZIM);
     m_doc.Seat(seat).Score += points;
     m_doc.Seat(seat).InRound = 0;
+    record.Event("out", {seat});
+    record.Event("gain", {seat, points});
 
     if (inRound == 2) {
         ShowLoserMessage();
@@ -58,6 +60,7 @@ void CTabuloEngine::ShowLoserMessage()
 void CTabuloEngine::EndRound()
 {
     m_doc.CurrentSeat = 0;
+    record.Event("score", {m_doc.Seat(0).Score, m_doc.Seat(1).Score, m_doc.Seat(2).Score, m_doc.Seat(3).Score});
     for (int seat = 0; seat < SEAT_COUNT; ++seat) {
         const CPlayer& player = m_doc.Seat(seat);
         if (player.Plays != 0 && player.Score >= m_doc.settings.PointsToWin) {
@@ -73,4 +76,5 @@ void CTabuloEngine::EndGame()
 {
     m_dialogs.ShowGameResults();
     m_doc.ResetScores();
+    record.Event("gameover", {});
 }

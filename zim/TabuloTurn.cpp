@@ -81,6 +81,7 @@ void CTabuloEngine::LayCard(int number, int glide)
 {
     if (onLay)
         onLay(m_doc.CurrentSeat, number);
+    record.Event("lay", {m_doc.CurrentSeat, number});
     m_movingCard = number;
     CCard& card = m_doc.Card(number);
     int owner = card.owner;
@@ -143,6 +144,7 @@ int CTabuloEngine::DrawCard(int toHand)
     if (m_doc.DrawPile.hasCards != 1) {
         // Nothing left to draw this round: the seat is let off what it owes,
         // so that it can pass.
+        record.Event("nodraw", {m_doc.CurrentSeat});
         if (m_doc.PendingDraws != 0) {
             m_doc.PendingDraws = 0;
             ShowStatus();
@@ -163,6 +165,7 @@ int CTabuloEngine::DrawCard(int toHand)
     else
         card.SetPosition(player.HandX, player.HandY);
     m_doc.GiveToSeat(number, m_doc.CurrentSeat);
+    record.Event("draw", {m_doc.CurrentSeat, number});
     player.HasDrawn = 1;
     m_doc.DrawnThisClick = 1;
     return 1;
@@ -177,6 +180,7 @@ void CTabuloEngine::ChooseWish()
         int suit = m_chooseSuit ? m_chooseSuit(m_doc.settings.LanguageBase) : 1;
         m_doc.WishedSuit = suit >= 1 && suit <= 4 ? suit : 1;
     }
+    record.Event("wish", {m_doc.CurrentSeat, m_doc.WishedSuit});
     ShowStatus();
 }
 
@@ -208,7 +212,7 @@ void CTabuloEngine::OnNextPlayer()
         // counts among the passes that end a round with nothing to draw.
         m_doc.EightServed = 1;
         m_doc.PlaySound(SOUND_MISS_TURN);
-        TurnPassed();
+        TurnPassed("skip");
         return;
     }
     bool drawPileSpent = m_doc.DrawPile.hasCards == 0;
@@ -221,5 +225,14 @@ void CTabuloEngine::OnNextPlayer()
         m_doc.platform.MessageBox(Text(TEXT_DRAW_FIRST));
         return;
     }
-    TurnPassed();
+    TurnPassed("pass");
+}
+
+void CTabuloEngine::EndTurnAfterDraw()
+{
+    record.Event("pass", {m_doc.CurrentSeat});
+    m_doc.SevenActive = 0;
+    NextSeat();
+    if (m_doc.Current().Computer != 0)
+        ComputerTurn();
 }

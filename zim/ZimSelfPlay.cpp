@@ -1,6 +1,9 @@
 #include "zim/ZimSelfPlay.h"
 
 #include <chrono>
+#include <string>
+#include <utility>
+#include <vector>
 
 #include "platform/headless/HeadlessPlatform.h"
 #include "shell/FrameState.h"
@@ -9,6 +12,22 @@
 #include "zim/TabuloDoc.h"
 #include "zim/TabuloEngine.h"
 #include "zim/ZimStrings.h"
+
+namespace {
+
+// The settings that change play, by the document's names.
+std::vector<std::pair<std::string, int>> PlayRules(const CZimSettings& settings)
+{
+    return {{"PointsToWin", settings.PointsToWin},
+            {"CardsPerPlayer", settings.CardsPerPlayer},
+            {"RuleLayAfterDraw", settings.RuleLayAfterDraw},
+            {"RuleEightOnEight", settings.RuleEightOnEight},
+            {"RuleJackAlways", settings.RuleJackAlways},
+            {"RuleAnythingOnFirstJack", settings.RuleAnythingOnFirstJack},
+            {"RuleEndRoundWhenOut", settings.RuleEndRoundWhenOut}};
+}
+
+} // namespace
 
 CSelfPlayResult RunSelfPlay(const CZimSelfPlayOptions& options)
 {
@@ -32,6 +51,8 @@ CSelfPlayResult RunSelfPlay(const CZimSelfPlayOptions& options)
     if (options.afterMove)
         platform.onWait = [&](int) { options.afterMove(engine); };
     engine.RoundLimit = options.request.rounds;
+    engine.record = CGameRecord(options.request.record);
+    engine.record.Begin("zim", PlayRules(doc.settings));
 
     auto started = std::chrono::steady_clock::now();
     engine.StartFirstRound();
