@@ -13,22 +13,6 @@
 #include "zim/TabuloEngine.h"
 #include "zim/ZimStrings.h"
 
-namespace {
-
-// The settings that change play, by the document's names.
-std::vector<std::pair<std::string, int>> PlayRules(const CZimSettings& settings)
-{
-    return {{"PointsToWin", settings.PointsToWin},
-            {"CardsPerPlayer", settings.CardsPerPlayer},
-            {"RuleLayAfterDraw", settings.RuleLayAfterDraw},
-            {"RuleEightOnEight", settings.RuleEightOnEight},
-            {"RuleJackAlways", settings.RuleJackAlways},
-            {"RuleAnythingOnFirstJack", settings.RuleAnythingOnFirstJack},
-            {"RuleEndRoundWhenOut", settings.RuleEndRoundWhenOut}};
-}
-
-} // namespace
-
 CSelfPlayResult RunSelfPlay(const CZimSelfPlayOptions& options)
 {
     CHeadlessPlatform platform(static_cast<std::time_t>(options.request.seed));
@@ -52,7 +36,7 @@ CSelfPlayResult RunSelfPlay(const CZimSelfPlayOptions& options)
         platform.onWait = [&](int) { options.afterMove(engine); };
     engine.RoundLimit = options.request.rounds;
     engine.record = CGameRecord(options.request.record);
-    engine.record.Begin("zim", PlayRules(doc.settings));
+    engine.record.Begin("zim", PlaySettings(ZimSettingsTable(), doc.settings));
 
     auto started = std::chrono::steady_clock::now();
     engine.StartFirstRound();

@@ -23,7 +23,7 @@ class QWidget;
 // self-play. The shell does the rest: the command line, the first start,
 // the start screen, the main window, the dialogs and the commands.
 struct CGameProgram {
-    // "zim": the data folder, the manual, the desktop entry and the icon.
+    // The data folder, manual, desktop entry and icon are named after it.
     std::string name;
     // For --help: the program's name and what it is.
     std::string title;
