@@ -126,7 +126,11 @@ void CTabuloEngine::TurnUpCard(int requested)
     m_doc.DiscardPile.Push(number);
     m_screen.RepaintPile(m_doc.DiscardPile);
     record.Event(requested == -1 ? "up" : "refill", {number});
+    // Only a card turned up at the deal has an effect; the top card a refill
+    // keeps has had its effect already (a jack there leaves the wish standing).
     if (requested == -1) {
+        if (card.rank == RANK_JACK && m_doc.settings.RuleAnythingOnFirstJack != 0)
+            m_doc.FirstJackFree = 1;
         if (card.rank == RANK_SEVEN) {
             m_doc.PendingDraws = 2;
             m_doc.SevenActive = 1;
@@ -139,8 +143,6 @@ void CTabuloEngine::TurnUpCard(int requested)
                 ComputerTurn();
         }
     }
-    if (card.rank == RANK_JACK && m_doc.settings.RuleAnythingOnFirstJack != 0)
-        m_doc.FirstJackFree = 1;
 }
 
 void CTabuloEngine::RefillDrawPile()
