@@ -39,6 +39,8 @@ public:
     void InvalidateAll(bool erase = true) { m_host.InvalidateAll(erase); }
     void UpdateWindow() { m_host.UpdateNow(); }
     void PaceGlideFrame() { m_host.PaceGlideFrame(); }
+    // A glide under way jumps to its end (the person hurried the deal).
+    virtual bool GlidesHurried() const { return false; }
     void SetCapture() { m_host.SetCapture(); }
     void ReleaseCapture() { m_host.ReleaseCapture(); }
     CRect GetClientRect() const { return m_host.ClientRect(); }

@@ -16,6 +16,7 @@ public:
     void RepaintPanels() override;
     void RepaintAll() override;
     void DealDone() override { m_hurry = false; }
+    bool GlidesHurried() const override { return m_hurry; }
 
 protected:
     // Where the seat panels are painted.
