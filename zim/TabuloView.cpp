@@ -91,13 +91,15 @@ void CTabuloView::PaintSeatPanel(CDrawContext& dc, int seat)
     const CPlayer& player = m_doc.Seat(seat);
     CColor table = m_doc.settings.BackgroundColor;
     int top = 100 * seat;
+    // Long names are cut to the panel; the file keeps them whole.
+    constexpr int width = PANEL_WIDTH - 2;
     if (player.Plays != 0) {
-        dc.DrawText(1, top + 10, player.Name, RED, table);
-        dc.DrawText(1, top + 30, std::to_string(player.Score), YELLOW, table);
-        dc.DrawText(1, top + 50, m_engine.Text(TEXT_POINTS), YELLOW, table);
+        dc.DrawLabel(1, top + 10, player.Name, RED, table, width);
+        dc.DrawLabel(1, top + 30, std::to_string(player.Score), YELLOW, table, width);
+        dc.DrawLabel(1, top + 50, m_engine.Text(TEXT_POINTS), YELLOW, table, width);
     }
     std::string turn = seat == m_doc.CurrentSeat ? m_engine.Text(TEXT_YOUR_TURN) : std::string(9, ' ');
-    dc.DrawText(1, top + 80, turn, WHITE, table);
+    dc.DrawLabel(1, top + 80, turn, WHITE, table, width);
 }
 
 int CTabuloView::HitTestHand(int x, int y) const
