@@ -16,7 +16,7 @@ CQuarleEngine::CQuarleEngine(CQuarleDoc& doc, const CStringTable& strings, CFram
 {
 }
 
-std::string CQuarleEngine::Text(int germanId) const
+const std::string& CQuarleEngine::Text(int germanId) const
 {
     return m_strings.Load(InLanguage(germanId, m_doc.settings.LanguageBase));
 }

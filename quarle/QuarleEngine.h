@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <functional>
 #include <string>
 
@@ -75,6 +76,8 @@ public:
     // The cards of the current trick in play order, and who holds it.
     const CTrick& Trick() const { return m_trick; }
     const CTrickStanding& Standing() const { return m_standing; }
+    // Forgets the trick under way, once its cards have left the trick places.
+    void ResetTrick();
 
     // Computer seats: the think time, then a card, as a loop.
     void ComputerTurn();
@@ -87,7 +90,7 @@ public:
 
     // Something runs (a computer turn, a deal, a trick being finished).
     bool Busy() const;
-    std::string Text(int germanId) const;
+    const std::string& Text(int germanId) const;
     CQuarleDoc& Document() { return m_doc; }
     const CQuarleDoc& Document() const { return m_doc; }
     // The card that moves above the others (dealt, played, dragged); 0: none.
@@ -123,7 +126,6 @@ private:
     void AfterHittingRank();
     void AfterTrump();
     void FinishTrick();
-    void ResetTrick();
     void ComputerTurnOnce();
     int Name(CNamingRequest::CWhat what, int textId, int preselected, bool readOnly);
     void MoveCard(int card, int x, int y);
@@ -144,4 +146,7 @@ private:
     bool m_computerTurnDue = false;
     // The deck setting the last deal was made under; a change is announced.
     int m_deckSetting = 0;
+    // What panes 1 and 2 show (rank, trump, deck, language), so an unchanged
+    // choice is not written again after every card.
+    std::array<int, 4> m_shownChoices{-1, -1, -1, -1};
 };

@@ -96,6 +96,10 @@ void CQuarleEngine::AfterTrump()
 void CQuarleEngine::ShowChoices()
 {
     bool bavarian = m_doc.BavarianFaces();
+    std::array<int, 4> shown{m_doc.HittingRank, m_doc.TrumpSuit, bavarian ? 1 : 0, m_doc.settings.LanguageBase};
+    if (shown == m_shownChoices)
+        return;
+    m_shownChoices = shown;
     m_doc.platform.SetStatusText(1, Text(HittingRankStatusText(m_doc.HittingRank, bavarian)));
     m_doc.platform.SetStatusText(2, Text(TrumpStatusText(m_doc.TrumpSuit, bavarian)));
     m_doc.platform.UpdateStatusBar();

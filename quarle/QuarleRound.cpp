@@ -121,13 +121,17 @@ void CQuarleEngine::DealCards()
             m_movingCard = number;
             card.ShowBack(player.Computer != 0 ? 1 : 0);
             m_doc.GiveToSeat(number, seat);
-            if (m_doc.settings.AnimateCards != 0)
+            // Each card glides in and the hand makes room for it; without
+            // glides the hand is laid out once it is complete.
+            if (m_doc.settings.AnimateCards != 0) {
                 m_screen.GlideCard(card, player.HandX, player.HandY, m_doc.settings.CardSpeed);
-            LayoutHand(seat, true);
-            m_screen.RepaintPile(m_doc.WonPile);
-            for (const CCardPile& place : m_doc.TrickPlaces)
-                m_screen.RepaintPile(place);
+                LayoutHand(seat, true);
+            }
         }
+        LayoutHand(seat, true);
+        m_screen.RepaintPile(m_doc.WonPile);
+        for (const CCardPile& place : m_doc.TrickPlaces)
+            m_screen.RepaintPile(place);
         if (record.Active()) {
             std::vector<int> hand;
             player.hand.ForEach([&](int held) { hand.push_back(held); });

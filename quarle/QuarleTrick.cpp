@@ -72,9 +72,7 @@ void CQuarleEngine::PlayCard(int number, bool glide)
 bool CQuarleEngine::EvaluateTrick(int number)
 {
     m_trick.Add(m_doc.CurrentSeat, number);
-    // The standing of the whole trick in play order is the standing the
-    // steps reach card by card.
-    m_standing = ::EvaluateTrick(m_trick, m_doc.HittingRank, m_doc.TrumpSuit);
+    TakeCard(m_standing, m_doc.CurrentSeat, number, m_doc.HittingRank, m_doc.TrumpSuit);
     if (m_trick.Count() < m_doc.PlayingSeats())
         return false;
     FinishTrick();
