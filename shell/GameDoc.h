@@ -59,6 +59,8 @@ public:
     const CPlayer& Current() const { return m_seats.at(CurrentSeat); }
     bool German() const { return Common().LanguageBase == LANGUAGE_GERMAN; }
     const CCardStyle& CardStyle() const { return m_style; }
+    // The cards show the German-suited faces (rendered at start-up as well).
+    virtual bool GermanSuitedFaces() const { return false; }
 
     // The one way a card enters or leaves a hand: the seat's sorted hand, the
     // card's owner and its in-hand flag always change together.
