@@ -9,9 +9,9 @@ static void BM_QuarleSelfPlayRounds(benchmark::State& state)
     long seed = 1;
     for (auto _ : state) {
         CQuarleSelfPlayOptions options;
-        options.rounds = state.range(0);
-        options.seed = seed++;
-        CQuarleSelfPlayResult result = RunQuarleSelfPlay(options);
+        options.request.rounds = state.range(0);
+        options.request.seed = seed++;
+        CSelfPlayResult result = RunQuarleSelfPlay(options);
         benchmark::DoNotOptimize(result.scores[0]);
     }
     state.SetItemsProcessed(state.iterations() * state.range(0));

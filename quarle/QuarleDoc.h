@@ -28,9 +28,9 @@ public:
     // `seat` if it plays, else the next seat after it that does.
     int PlayingSeatFrom(int seat) const;
 
-    // The deck whose faces the cards show. The faces are made once at start,
-    // so this stays when the setting changes until the next start.
-    bool BavarianFaces() const { return m_bavarianFaces; }
+    // The cards show the Bavarian deck. The faces are made once at start, so
+    // this stays when the setting changes, until the next start.
+    bool GermanSuitedFaces() const override { return m_bavarianFaces; }
 
     CQuarleSettings settings;
     CCardPile WonPile;

@@ -31,7 +31,7 @@ int CQuarleEngine::Name(CWhat what, int textId, int preselected, bool readOnly)
     request.preselected = preselected;
     request.readOnly = readOnly;
     request.languageBase = m_doc.settings.LanguageBase;
-    request.bavarian = m_doc.BavarianFaces();
+    request.bavarian = m_doc.GermanSuitedFaces();
     return m_namer(request);
 }
 
@@ -95,7 +95,7 @@ void CQuarleEngine::AfterTrump()
 
 void CQuarleEngine::ShowChoices()
 {
-    bool bavarian = m_doc.BavarianFaces();
+    bool bavarian = m_doc.GermanSuitedFaces();
     std::array<int, 4> shown{m_doc.HittingRank, m_doc.TrumpSuit, bavarian ? 1 : 0, m_doc.settings.LanguageBase};
     if (shown == m_shownChoices)
         return;

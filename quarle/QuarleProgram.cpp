@@ -6,8 +6,13 @@
 
 const CProgramFacts& QuarleProgramFacts()
 {
-    static const CProgramFacts facts{128, "1.10", "Oktober 1996", "October 1996", QUARLE_STANDINGS_PICTURES,
-                                     QUARLE_EINSTELL_TEXTS};
+    static const CProgramFacts facts{.titleText = 128,
+                                     .version = "1.10",
+                                     .dateGerman = "Oktober 1996",
+                                     .dateEnglish = "October 1996",
+                                     .standings = QUARLE_STANDINGS_PICTURES,
+                                     .einstell = QUARLE_EINSTELL_TEXTS,
+                                     .secondSeatAlwaysPlays = true};
     return facts;
 }
 

@@ -1,7 +1,6 @@
 #include "quarle/QuarleSelfPlay.h"
 
 #include <chrono>
-#include <ostream>
 
 #include "platform/headless/HeadlessPlatform.h"
 #include "quarle/QuarleDoc.h"
@@ -11,22 +10,9 @@
 #include "shell/HeadlessScreen.h"
 #include "shell/ScriptedGameDialogs.h"
 
-namespace {
-
-void BeginRecord(CQuarleEngine& engine)
+CSelfPlayResult RunQuarleSelfPlay(const CQuarleSelfPlayOptions& options)
 {
-    const CQuarleSettings& settings = engine.Document().settings;
-    engine.record.Begin("quarle", {{"PointsToWin", settings.PointsToWin},
-                                   {"CardsPerPlayer", settings.CardsPerPlayer},
-                                   {"RuleTrumpOnTrump", settings.RuleTrumpOnTrump != 0 ? 1 : 0},
-                                   {"RuleTrickPoints", settings.RuleTrickPoints != 0 ? 1 : 0}});
-}
-
-} // namespace
-
-CQuarleSelfPlayResult RunQuarleSelfPlay(const CQuarleSelfPlayOptions& options)
-{
-    CHeadlessPlatform platform(static_cast<std::time_t>(options.seed));
+    CHeadlessPlatform platform(static_cast<std::time_t>(options.request.seed));
     platform.recording = false;
     CHeadlessScreen screen;
     CFrameState frame;
@@ -45,9 +31,9 @@ CQuarleSelfPlayResult RunQuarleSelfPlay(const CQuarleSelfPlayOptions& options)
         options.configure(engine);
     if (options.afterMove)
         platform.onWait = [&](int) { options.afterMove(engine); };
-    engine.RoundLimit = options.rounds;
-    engine.record = CGameRecord(options.record);
-    BeginRecord(engine);
+    engine.RoundLimit = options.request.rounds;
+    engine.record = CGameRecord(options.request.record);
+    engine.record.Begin("quarle", PlaySettings(QuarleSettingsTable(), doc.settings));
 
     auto started = std::chrono::steady_clock::now();
     engine.StartFirstRound();
@@ -55,8 +41,8 @@ CQuarleSelfPlayResult RunQuarleSelfPlay(const CQuarleSelfPlayOptions& options)
         engine.ComputerTurn();
     auto finished = std::chrono::steady_clock::now();
 
-    CQuarleSelfPlayResult result;
-    result.rounds = options.rounds;
+    CSelfPlayResult result;
+    result.rounds = options.request.rounds;
     result.games = dialogs.gameResults;
     for (int seat = 0; seat < SEAT_COUNT; ++seat) {
         result.names[seat] = doc.Seat(seat).Name;
@@ -64,13 +50,4 @@ CQuarleSelfPlayResult RunQuarleSelfPlay(const CQuarleSelfPlayOptions& options)
     }
     result.seconds = std::chrono::duration<double>(finished - started).count();
     return result;
-}
-
-void PrintQuarleSelfPlay(const CQuarleSelfPlayResult& result, std::ostream& out)
-{
-    out << "rounds: " << result.rounds << ", games finished: " << result.games << "\n";
-    for (int seat = 0; seat < 4; ++seat)
-        out << "seat " << seat << " (" << result.names[seat] << "): " << result.scores[seat] << "\n";
-    double perSecond = result.seconds > 0 ? result.rounds / result.seconds : 0;
-    out << "rounds per second: " << static_cast<long>(perSecond) << "\n";
 }

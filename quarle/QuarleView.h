@@ -13,8 +13,18 @@ public:
     CQuarleView(CViewHost& host, CQuarleDoc& doc, const CStringTable& strings, CFrameState& frame,
                 CGameDialogs& dialogs, CNamer namer);
 
+    // CGameTable
+    CView& View() override { return *this; }
     // First showing of the table: places the piles and deals the first round.
-    void OnInitialUpdate();
+    void OnInitialUpdate() override;
+    // Quarle's own commands: the person's naming; false for any other id.
+    bool OnCommand(int id) override;
+    void OnMusicNotify(int code) override { m_engine.OnMusicNotify(code); }
+    void RequestStop() override { m_engine.StopRequested = true; }
+    // The new-game command starts the game afresh.
+    void NewRound() override { m_engine.NewGame(); }
+    void QuietRestart() override { m_engine.QuietRestart(); }
+    void RepaintTable() override { RepaintAll(); }
 
     void OnPaint(CDrawContext& dc) override;
     void OnSize(int width, int height) override;
@@ -27,14 +37,6 @@ public:
     // Piles, trick places and the cards lying on piles to the table's size.
     void PlacePiles();
     int HitTestHand(int x, int y) const;
-
-    // Quarle's own commands; false for an id that is not the table's.
-    bool OnCommand(int id);
-
-    // CGameTable: the new-game command starts the game afresh.
-    void NewRound() override { m_engine.NewGame(); }
-    void QuietRestart() override { m_engine.QuietRestart(); }
-    void RepaintTable() override { RepaintAll(); }
 
     CQuarleEngine& Engine() { return m_engine; }
     // True only while the whole table is repainted.

@@ -174,7 +174,7 @@ TEST_F(QuarleCommands, ANewDeckIsStoredAndShownFromTheNextStart)
 
     EXPECT_EQ(platform.messages, (std::vector<std::string>{QuarleText(1117), QuarleText(1173)}));
     EXPECT_EQ(doc->settings.BavarianDeck, 1);
-    EXPECT_FALSE(doc->BavarianFaces());
+    EXPECT_FALSE(doc->GermanSuitedFaces());
     EXPECT_EQ(doc->Card(CardNamed("HB")).FaceImageId(), 222);
     EXPECT_EQ(doc->Seat(1).Score, 0);
     EXPECT_EQ(Hand(0).size(), std::string("K7 K8 K9 KZ").size());

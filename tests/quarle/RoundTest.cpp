@@ -70,7 +70,7 @@ TEST_F(QuarleTable, FacesFollowTheDeckAndTheLanguage)
         });
         EXPECT_EQ(doc->Card(CardNamed(c.card)).FaceImageId(), c.face) << c.why;
         EXPECT_EQ(doc->Card(0).FaceImageId(), 182) << c.why;
-        EXPECT_EQ(doc->BavarianFaces(), c.bavarian != 0) << c.why;
+        EXPECT_EQ(doc->GermanSuitedFaces(), c.bavarian != 0) << c.why;
     }
 }
 

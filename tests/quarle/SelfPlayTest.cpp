@@ -272,8 +272,8 @@ Outcome PlayChecked(const PlaySetup& setup, long seed, long rounds)
 {
     std::unique_ptr<CGameChecker> checker;
     CQuarleSelfPlayOptions options;
-    options.rounds = rounds;
-    options.seed = seed;
+    options.request.rounds = rounds;
+    options.request.seed = seed;
     options.configure = [&](CQuarleEngine& engine) { checker = std::make_unique<CGameChecker>(engine, setup); };
     options.afterMove = [&](CQuarleEngine&) { checker->AtPause(); };
     RunQuarleSelfPlay(options);
@@ -316,9 +316,9 @@ std::string Record(long seed, long rounds)
 {
     std::ostringstream out;
     CQuarleSelfPlayOptions options;
-    options.rounds = rounds;
-    options.seed = seed;
-    options.record = &out;
+    options.request.rounds = rounds;
+    options.request.seed = seed;
+    options.request.record = &out;
     RunQuarleSelfPlay(options);
     return out.str();
 }
@@ -338,12 +338,12 @@ TEST(QuarleSelfPlayReplay, SameSeedWritesTheSameRecordAndOtherSeedsDiffer)
 TEST(QuarleSelfPlayReplay, SelfPlayFinishesGamesAndPrintsTheScores)
 {
     CQuarleSelfPlayOptions options;
-    options.rounds = 200;
-    options.seed = 3;
-    CQuarleSelfPlayResult result = RunQuarleSelfPlay(options);
+    options.request.rounds = 200;
+    options.request.seed = 3;
+    CSelfPlayResult result = RunQuarleSelfPlay(options);
     EXPECT_GT(result.games, 0);
     std::ostringstream printed;
-    PrintQuarleSelfPlay(result, printed);
+    PrintSelfPlay(result, printed);
     EXPECT_NE(printed.str().find("seat 3 (Linda): "), std::string::npos);
     EXPECT_NE(printed.str().find("rounds per second: "), std::string::npos);
 }

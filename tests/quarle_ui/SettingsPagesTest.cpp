@@ -99,5 +99,5 @@ TEST(QuarleSettingsSheet, TheSettingsPageCarriesTheTrickWinnerAndTheDeck)
     EXPECT_EQ(s.doc.settings.ShowTrickWinner, 0);
     EXPECT_EQ(s.doc.settings.BavarianDeck, 1);
     // The cards stay as they were made.
-    EXPECT_FALSE(s.doc.BavarianFaces());
+    EXPECT_FALSE(s.doc.GermanSuitedFaces());
 }
