@@ -84,6 +84,9 @@ void CQuarleEngine::NewGame()
 
 void CQuarleEngine::QuietRestart()
 {
+    // Seats, settings and card back start a new game, for every seat.
+    for (int seat = 0; seat < SEAT_COUNT; ++seat)
+        m_doc.Seat(seat).Score = 0;
     int animate = m_doc.settings.AnimateCards;
     m_doc.settings.AnimateCards = 0;
     StartRound();

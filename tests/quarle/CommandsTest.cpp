@@ -160,8 +160,10 @@ TEST_F(QuarleCommands, NewGameClearsAllScoresAndTheFirstSeatNamesAfterATie)
 TEST_F(QuarleCommands, ANewDeckIsStoredAndShownFromTheNextStart)
 {
     AllPeople();
+    SetPlaying(3, false, false);
     Start();
     doc->Seat(1).Score = 30;
+    doc->Seat(3).Score = 25;
     dialogs.settings.push_back([](CSettingsDraft& draft) {
         ASSERT_EQ(draft.page.settingsPageBoxes.size(), 2u);
         // The settings page's second box of this game: "Kartenblatt aus Bayern".
@@ -176,7 +178,9 @@ TEST_F(QuarleCommands, ANewDeckIsStoredAndShownFromTheNextStart)
     EXPECT_EQ(doc->settings.BavarianDeck, 1);
     EXPECT_FALSE(doc->GermanSuitedFaces());
     EXPECT_EQ(doc->Card(CardNamed("HB")).FaceImageId(), 222);
+    // A new game for every seat, the one sitting out too.
     EXPECT_EQ(doc->Seat(1).Score, 0);
+    EXPECT_EQ(doc->Seat(3).Score, 0);
     EXPECT_EQ(Hand(0).size(), std::string("K7 K8 K9 KZ").size());
     std::vector<std::string> lines = ConfigLines();
     ASSERT_EQ(lines.size(), 28u);

@@ -47,7 +47,13 @@ private:
         QWidget* modal = QApplication::activeModalWidget();
         if (modal == nullptr)
             return;
-        seen.insert(modal->metaObject()->className());
+        std::string name = modal->metaObject()->className();
+        // TAVOLETTE_SCREENSHOTS names a folder to keep a picture of each
+        // kind of window in.
+        QString folder = qEnvironmentVariable("TAVOLETTE_SCREENSHOTS");
+        if (!folder.isEmpty() && seen.count(name) == 0)
+            modal->grab().save(QDir(folder).filePath(QString::fromStdString("quarle-" + name + ".png")));
+        seen.insert(name);
         if (auto* box = qobject_cast<QMessageBox*>(modal)) {
             messages.push_back(box->text().toStdString());
             QAbstractButton* yes = box->button(QMessageBox::Yes);
