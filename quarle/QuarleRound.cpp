@@ -144,19 +144,15 @@ void CQuarleEngine::DealCards()
 void CQuarleEngine::LayoutHand(int seat, bool includeMoving)
 {
     CPlayer& player = m_doc.Seat(seat);
-    const CCardList& hand = player.hand;
-    int count = hand.GetCount();
-    if (count == 0)
-        return;
-    int last = hand.GetAt(count - 1);
-    if (!includeMoving && last == m_movingCard && count > 1)
-        last = hand.GetAt(count - 2);
+    bool skipMoving = !includeMoving && m_movingCard > 0 && m_doc.Card(m_movingCard).owner == seat;
+    int laidOut = player.hand.GetCount() - (skipMoving ? 1 : 0);
     int slot = 0;
-    hand.ForEach([&](int number) {
-        if (!includeMoving && number == m_movingCard)
+    player.hand.ForEach([&](int number) {
+        if (skipMoving && number == m_movingCard)
             return;
         CCard& card = m_doc.Card(number);
-        int covered = number == last ? 0 : 1;
+        // Every card but the last lies under the next one.
+        int covered = slot < laidOut - 1 ? 1 : 0;
         int x = player.HandX + COVERED_WIDTH * slot;
         ++slot;
         card.homeX = x;
