@@ -15,9 +15,6 @@
 
 class CPlatform;
 
-// The number of seats at every table; seat 0 is the person's.
-constexpr int SEAT_COUNT = 4;
-
 // What every game's document holds: the 33 cards, the draw pile, the four
 // seats, whose turn it is, and the files and sounds of the program. The
 // game's own document derives from it with its piles, round state and

@@ -11,6 +11,8 @@
 #include "shell/ui/QtGameDialogs.h"
 
 // Qt
+#include <QCoreApplication>
+#include <QEventLoop>
 #include <QGuiApplication>
 #include <QIcon>
 #include <QScreen>
@@ -66,5 +68,8 @@ void CGameWindow::Start()
     RenderCardArtwork(m_images, m_doc.CardStyle(), m_doc.GermanSuitedFaces(), ratio);
     show();
     SetupToolbarAndMenu();
+    // The table is on screen before the first card moves.
+    QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+    m_table->setFocus();
     m_game->OnInitialUpdate();
 }
