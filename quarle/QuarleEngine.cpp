@@ -29,7 +29,7 @@ void CQuarleEngine::SetStatus(int pane, const std::string& text)
 
 bool CQuarleEngine::Busy() const
 {
-    return m_frame.ComputerBusy != 0;
+    return m_dealing || m_frame.ComputerBusy != 0;
 }
 
 void CQuarleEngine::StartFirstRound()

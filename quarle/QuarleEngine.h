@@ -88,8 +88,11 @@ public:
     void EndRound();
     void EndGame();
 
-    // Something runs (a computer turn, a deal, a trick being finished).
+    // Something runs that the person must not play into: cards are dealt or
+    // collected, a computer seat plays, a pause or a message waits.
     bool Busy() const;
+    // Cards are collected or dealt.
+    bool Dealing() const { return m_dealing; }
     const std::string& Text(int germanId) const;
     CQuarleDoc& Document() { return m_doc; }
     const CQuarleDoc& Document() const { return m_doc; }
@@ -142,6 +145,7 @@ private:
     CTrick m_trick;
     CTrickStanding m_standing;
     int m_movingCard = 0;
+    bool m_dealing = false;
     bool m_inComputerTurns = false;
     bool m_computerTurnDue = false;
     // The deck setting the last deal was made under; a change is announced.

@@ -28,6 +28,7 @@ void CQuarleEngine::StartRound()
     if (StopRequested)
         return;
     CBusyScope busy(m_frame);
+    m_dealing = true;
     CollectTrick();
     CollectCards();
     m_doc.HittingRank = 0;
@@ -42,6 +43,8 @@ void CQuarleEngine::StartRound()
     ReturnWonPile();
     RecordRoundStart();
     DealCards();
+    m_dealing = false;
+    m_screen.DealDone();
     ShowChoices();
     SetStatus(0, Text(TEXT_READY));
     m_screen.RepaintAll();

@@ -40,6 +40,9 @@ void CQuarleView::OnInitialUpdate()
     PlacePiles();
     for (int number = 0; number < CARD_COUNT; ++number)
         m_doc.Card(number).CreateSurface();
+    m_prepared = true;
+    // The table shows before the first card moves.
+    RepaintAll();
     m_engine.StartFirstRound();
 }
 
@@ -79,6 +82,8 @@ void CQuarleView::OnPaint(CDrawContext& dc)
     m_client = GetClientRect();
     CColor table = m_doc.settings.BackgroundColor;
     dc.FillRect(m_client, table);
+    if (!m_prepared)
+        return;
     int moving = m_engine.MovingCard();
     bool cardOverTable = moving > 0 && m_doc.Card(moving).x >= PANEL_WIDTH;
     if (!cardOverTable || m_forcePanels) {
@@ -163,10 +168,24 @@ void CQuarleView::PickUp(int number, int x, int y)
     card.MoveTo(*this, x - HALF_CARD_WIDTH, y - HALF_CARD_HEIGHT);
 }
 
+bool CQuarleView::RefusedWhileBusy()
+{
+    if (!m_engine.Busy())
+        return false;
+    if (m_engine.Dealing())
+        Hurry();
+    return true;
+}
+
+void CQuarleView::OnKeyDown(int)
+{
+    RefusedWhileBusy();
+}
+
 // Input comes only while nothing runs, and one button at a time holds a card.
 void CQuarleView::OnLButtonDown(int, int x, int y)
 {
-    if (m_leftCard != 0 || m_rightCard != 0 || m_engine.Busy())
+    if (RefusedWhileBusy() || m_leftCard != 0 || m_rightCard != 0)
         return;
     if (PressForNaming())
         return;
@@ -210,7 +229,7 @@ void CQuarleView::DropOutsideTrickPlace(int number)
 
 void CQuarleView::OnRButtonDown(int, int x, int y)
 {
-    if (m_leftCard != 0 || m_rightCard != 0 || m_engine.Busy())
+    if (RefusedWhileBusy() || m_leftCard != 0 || m_rightCard != 0)
         return;
     if (PressForNaming())
         return;

@@ -33,6 +33,8 @@ public:
     void OnLButtonUp(int flags, int x, int y) override;
     void OnRButtonDown(int flags, int x, int y) override;
     void OnRButtonUp(int flags, int x, int y) override;
+    void OnKeyDown(int key) override;
+    void OnInputDropped() override { RefusedWhileBusy(); }
 
     // Piles, trick places and the cards lying on piles to the table's size.
     void PlacePiles();
@@ -49,6 +51,9 @@ protected:
 
 private:
     void PaintSeatPanel(CDrawContext& dc, int seat);
+    // Input while something runs is dropped; a click or key while cards are
+    // dealt only speeds the deal up.
+    bool RefusedWhileBusy();
     // A card of the person whose turn it is, or 0.
     int PlayableCardAt(int x, int y) const;
     // Opens the naming dialog when the person is to name; true if the
@@ -61,6 +66,8 @@ private:
     CQuarleDoc& m_doc;
     CQuarleEngine m_engine;
     CRect m_client;
+    // The piles are placed and the cards made: the table can be painted.
+    bool m_prepared = false;
     int m_savedCovered = 0;
     // The card held with the left button.
     int m_leftCard = 0;

@@ -238,3 +238,42 @@ TEST_F(QuarleCommands, AQuietRestartDealsStillAndThenPlaysOnAsSet)
         EXPECT_EQ(frame.ComputerBusy, 0) << c.command;
     }
 }
+
+// A click or a key while the cards are dealt names nothing and plays
+// nothing; the cards of that deal jump to their places.
+TEST_F(QuarleCommands, AClickOrAKeyDuringTheDealHurriesIt)
+{
+    AllPeople();
+    Start();
+    doc->settings.AnimateCards = 1;
+    host.glideFrames = 0;
+    engine->NewRound();
+    const int calmFrames = host.glideFrames;
+    ASSERT_GT(calmFrames, 100);
+
+    for (bool byKey : {false, true}) {
+        host.glideFrames = 0;
+        bool pressed = false;
+        host.onUpdate = [&] {
+            if (pressed || !engine->Dealing())
+                return;
+            pressed = true;
+            if (byKey)
+                view->OnKeyDown(' ');
+            else
+                Drag(TableSpot(), TableSpot());
+        };
+        engine->NewRound();
+        host.onUpdate = nullptr;
+
+        EXPECT_TRUE(pressed);
+        EXPECT_LT(host.glideFrames, calmFrames / 4) << (byKey ? "key" : "click");
+        EXPECT_TRUE(namingRequests.empty());
+        EXPECT_EQ(doc->HittingRank, 0);
+        EXPECT_EQ(Hand(0).size(), std::string("K7 K8 K9 KZ KB KD").size());
+    }
+    // The next deal glides at its pace again.
+    host.glideFrames = 0;
+    engine->NewRound();
+    EXPECT_EQ(host.glideFrames, calmFrames);
+}
