@@ -1,7 +1,6 @@
 #include "quarle/ComputerChoice.h"
 
 #include <array>
-#include <initializer_list>
 
 #include "cards/CardStyle.h"
 #include "quarle/HandSearch.h"
@@ -10,16 +9,15 @@
 
 namespace {
 
-// The first of the candidates that the hand holds. The steps below list
-// their candidates in order of preference; each search is a scan of a
-// handful of cards, so all of them are made.
-int FirstOf(std::initializer_list<int> candidates)
+// The card of the first search that finds one, trying them in the order
+// given; the steps below list their searches in order of preference, and a
+// search after the one that decides is not made.
+template <typename... Search>
+int FirstOf(Search... searches)
 {
-    for (int card : candidates) {
-        if (card != NO_CARD)
-            return card;
-    }
-    return NO_CARD;
+    int card = NO_CARD;
+    (void)(((card = searches()) != NO_CARD) || ...);
+    return card;
 }
 
 // A: a trump played just before, and the rule makes the seat answer it.
@@ -27,44 +25,52 @@ int AnswerTrump(const CHandSearch& hand, const CTrickStanding& standing)
 {
     if (!hand.HoldsTrump())
         return hand.FindInHand(ANY_SUIT, ANY_RANK);
-    return FirstOf({standing.HitInTrick ? NO_CARD : hand.LowestTrumpFrom(standing.TopTrumpRank), hand.LowestTrump()});
+    return FirstOf([&] { return standing.HitInTrick ? NO_CARD : hand.LowestTrumpFrom(standing.TopTrumpRank); },
+                   [&] { return hand.LowestTrump(); });
 }
 
 // B: leading: a hitting card, else the cheapest plain card, else a trump.
 int Lead(const CHandSearch& hand, int hittingRank)
 {
-    return FirstOf({hand.FindInHand(ANY_SUIT, hittingRank), hand.LowestPlain(), hand.LowestTrump(),
-                    hand.FindInHand(ANY_SUIT, ANY_RANK)});
+    return FirstOf([&] { return hand.FindInHand(ANY_SUIT, hittingRank); }, [&] { return hand.LowestPlain(); },
+                   [&] { return hand.LowestTrump(); }, [&] { return hand.FindInHand(ANY_SUIT, ANY_RANK); });
 }
 
 // C: last card on plain cards only: the cheapest card that takes the trick.
 int TakeLastPlainTrick(const CHandSearch& hand, const CTrickStanding& standing)
 {
-    return FirstOf({hand.BeatFrom(standing.BestPlainRank, standing.BestPlainSuit), hand.LowestTrump()});
+    return FirstOf([&] { return hand.BeatFrom(standing.BestPlainRank, standing.BestPlainSuit); },
+                   [&] { return hand.LowestTrump(); });
 }
 
 // E: no hitting card in the trick yet: take it if the hand can, else throw
 // the cheapest card.
 int ChooseWithoutHit(const CHandSearch& hand, const CTrickStanding& standing, int hittingRank)
 {
-    int beat = standing.TopTrumpRank == 0
-                   ? FirstOf({hand.PlainBeatFrom(standing.BestPlainRank, standing.BestPlainSuit), hand.LowestTrump()})
-                   : hand.LowestTrumpFrom(standing.TopTrumpRank);
-    return FirstOf({hand.FindInHand(ANY_SUIT, hittingRank), beat, hand.LowestPlain(), hand.LowestTrump(),
-                    hand.FindInHand(ANY_SUIT, ANY_RANK)});
+    auto beat = [&] {
+        if (standing.TopTrumpRank != 0)
+            return hand.LowestTrumpFrom(standing.TopTrumpRank);
+        return FirstOf([&] { return hand.PlainBeatFrom(standing.BestPlainRank, standing.BestPlainSuit); },
+                       [&] { return hand.LowestTrump(); });
+    };
+    return FirstOf([&] { return hand.FindInHand(ANY_SUIT, hittingRank); }, beat, [&] { return hand.LowestPlain(); },
+                   [&] { return hand.LowestTrump(); }, [&] { return hand.FindInHand(ANY_SUIT, ANY_RANK); });
 }
 
 // F: a hitting card holds the trick already: throw the cheapest card and
 // keep hitting cards for a trick they can take.
 int ChooseAfterHit(const CHandSearch& hand, int hittingRank)
 {
-    int lowestNotHitting = NO_CARD;
-    for (int suit = SUIT_KARO; lowestNotHitting == NO_CARD && suit <= SUIT_KREUZ; ++suit) {
-        int lowest = hand.LowestOfSuit(suit);
-        if (lowest != NO_CARD && !IsHittingCard(lowest, hittingRank))
-            lowestNotHitting = lowest;
-    }
-    return FirstOf({hand.LowestPlain(), lowestNotHitting, hand.FindInHand(ANY_SUIT, ANY_RANK)});
+    auto lowestNotHitting = [&] {
+        for (int suit = SUIT_KARO; suit <= SUIT_KREUZ; ++suit) {
+            int lowest = hand.LowestOfSuit(suit);
+            if (lowest != NO_CARD && !IsHittingCard(lowest, hittingRank))
+                return lowest;
+        }
+        return NO_CARD;
+    };
+    return FirstOf([&] { return hand.LowestPlain(); }, lowestNotHitting,
+                   [&] { return hand.FindInHand(ANY_SUIT, ANY_RANK); });
 }
 
 } // namespace
@@ -84,11 +90,13 @@ int ChooseCard(const CTurnSituation& situation)
         return Lead(hand, hittingRank);
     bool lastOnPlainCards =
         trick.Count() == QUARLE_SEAT_COUNT - 1 && !standing.HitInTrick && standing.TopTrumpRank == 0;
-    return FirstOf({lastOnPlainCards ? TakeLastPlainTrick(hand, standing) : NO_CARD,
-                    // D: the hitting card of the trump suit takes any trick.
-                    hand.FindInHand(trumpSuit, hittingRank),
-                    standing.HitInTrick ? ChooseAfterHit(hand, hittingRank)
-                                        : ChooseWithoutHit(hand, standing, hittingRank)});
+    return FirstOf([&] { return lastOnPlainCards ? TakeLastPlainTrick(hand, standing) : NO_CARD; },
+                   // D: the hitting card of the trump suit takes any trick.
+                   [&] { return hand.FindInHand(trumpSuit, hittingRank); },
+                   [&] {
+                       return standing.HitInTrick ? ChooseAfterHit(hand, hittingRank)
+                                                  : ChooseWithoutHit(hand, standing, hittingRank);
+                   });
 }
 
 int ComputerNameHittingRank(const CCardList& hand)

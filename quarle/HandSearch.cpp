@@ -1,9 +1,20 @@
 #include "quarle/HandSearch.h"
 
+#include <stdexcept>
+#include <string>
+
 CHandSearch::CHandSearch(const CCardList& hand, int hittingRank, int trumpSuit)
     : m_hittingRank(hittingRank), m_trumpSuit(trumpSuit)
 {
-    hand.ForEach([&](int card) { m_held.at(card) = true; });
+    hand.ForEach([&](int card) {
+        if (card < 1 || card >= CARD_COUNT || m_count == static_cast<int>(m_cards.size()))
+            throw std::out_of_range("CHandSearch: card " + std::to_string(card));
+        // Hands are kept sorted, so this rarely moves anything.
+        int index = m_count++;
+        for (; index > 0 && m_cards[index - 1] > card; --index)
+            m_cards[index] = m_cards[index - 1];
+        m_cards[index] = card;
+    });
 }
 
 int CHandSearch::FindInHand(int suit, int rank) const

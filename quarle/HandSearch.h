@@ -34,15 +34,18 @@ private:
     template <typename Match>
     int First(Match match) const
     {
-        for (int card = 1; card < static_cast<int>(m_held.size()); ++card) {
-            if (m_held[card] && match(card))
-                return card;
+        for (int index = 0; index < m_count; ++index) {
+            if (match(m_cards[index]))
+                return m_cards[index];
         }
         return NO_CARD;
     }
     int BeatFrom(int rank, int suit, bool plainOnly) const;
 
-    std::array<bool, CARD_COUNT> m_held{}; // by card number; 0 is never held
+    // The held cards in ascending order; a hand is a handful of cards, so
+    // every search is a short scan.
+    std::array<int, CARD_COUNT - 1> m_cards{};
+    int m_count = 0;
     int m_hittingRank;
     int m_trumpSuit;
 };

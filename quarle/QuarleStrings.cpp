@@ -149,9 +149,11 @@ const CStringTable& QuarleStrings()
         {5099, "Hitting card should be:"},
         {1100, "Bitte seien Sie so nett und lassen Ihren Computer noch fertig spielen..."},
         {5100, "Please be kind enough to let your computer finish this move before choosing this function."},
-        // dialog captions: no English wording is known, so German only
+        // naming dialog captions
         {1101, "Schlagkarte bestimmen"},
+        {5101, "Name the hitting card"},
         {1102, "Trumpf bestimmen"},
+        {5102, "Name the trump"},
         {1103, "Trumpf soll sein:"},
         {5103, "Trump should be:"},
         // round winner

@@ -1,8 +1,6 @@
 #include "quarle/TrickStanding.h"
 
-namespace {
-
-// One card onto the standing. The four checks run in this order, each on
+// The four checks run in this order, each on
 // what the one before left, and together give the order of strength of
 // CTrickCase: a later check may take the trick from an earlier one's card,
 // never the other way round.
@@ -36,8 +34,6 @@ void TakeCard(CTrickStanding& standing, int seat, int card, int hittingRank, int
         standing.HitInTrick = true;
     }
 }
-
-} // namespace
 
 CTrickStanding EvaluateTrick(const CTrick& trick, int hittingRank, int trumpSuit)
 {

@@ -24,5 +24,7 @@ struct CTrickStanding {
     int BestPlainRank = 0;
 };
 
+// One more card onto the standing, played by `seat`.
+void TakeCard(CTrickStanding& standing, int seat, int card, int hittingRank, int trumpSuit);
 // The standing after the trick's cards, taken in play order.
 CTrickStanding EvaluateTrick(const CTrick& trick, int hittingRank, int trumpSuit);

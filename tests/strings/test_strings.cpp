@@ -105,10 +105,10 @@ TEST(QuarleStrings, SpotChecks)
 
 TEST(QuarleStrings, EveryTextInBothLanguages)
 {
-    // the naming dialogs' captions are known in German only
-    ExpectPairedLanguages(QuarleStrings(), {1101, 1102});
-    EXPECT_FALSE(QuarleStrings().Contains(5101));
-    EXPECT_FALSE(QuarleStrings().Contains(5102));
+    ExpectPairedLanguages(QuarleStrings(), {});
+    // The naming dialogs' captions in English.
+    EXPECT_EQ(QuarleStrings().Load(5101), "Name the hitting card");
+    EXPECT_EQ(QuarleStrings().Load(5102), "Name the trump");
 }
 
 TEST(DrommelStrings, SpotChecks)

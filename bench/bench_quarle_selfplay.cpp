@@ -1,0 +1,23 @@
+// Rounds of Quarle per second with the computer at all four seats; the goal
+// is at least 100,000 on one core.
+#include <benchmark/benchmark.h>
+
+#include "quarle/QuarleSelfPlay.h"
+
+static void BM_QuarleSelfPlayRounds(benchmark::State& state)
+{
+    long seed = 1;
+    for (auto _ : state) {
+        CQuarleSelfPlayOptions options;
+        options.request.rounds = state.range(0);
+        options.request.seed = seed++;
+        CSelfPlayResult result = RunQuarleSelfPlay(options);
+        benchmark::DoNotOptimize(result.scores[0]);
+    }
+    state.SetItemsProcessed(state.iterations() * state.range(0));
+    state.counters["rounds_per_second"] =
+        benchmark::Counter(static_cast<double>(state.iterations() * state.range(0)), benchmark::Counter::kIsRate);
+}
+BENCHMARK(BM_QuarleSelfPlayRounds)->Arg(20000)->Unit(benchmark::kMillisecond);
+
+BENCHMARK_MAIN();

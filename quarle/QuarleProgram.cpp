@@ -1,0 +1,53 @@
+#include "quarle/QuarleProgram.h"
+
+#include "quarle/QuarleCommands.h"
+#include "quarle/QuarleResources.h"
+#include "quarle/QuarleTexts.h"
+
+const CProgramFacts& QuarleProgramFacts()
+{
+    static const CProgramFacts facts{.titleText = 128,
+                                     .version = "1.10",
+                                     .dateGerman = "Oktober 1996",
+                                     .dateEnglish = "October 1996",
+                                     .standings = QUARLE_STANDINGS_PICTURES,
+                                     .einstell = QUARLE_EINSTELL_TEXTS,
+                                     .secondSeatAlwaysPlays = true};
+    return facts;
+}
+
+const CCommandIds& QuarleCommandIds()
+{
+    static const CCommandIds ids{
+        {ID_NEW_GAME, CShellCommand::NewGame},
+        {ID_NEW_GAME_EN, CShellCommand::NewGame},
+        {ID_PLAYERS, CShellCommand::Players},
+        {ID_SETTINGS, CShellCommand::Settings},
+        {ID_SETTINGS_EN, CShellCommand::Settings},
+        {ID_SHOW_RANKING, CShellCommand::ShowRanking},
+        {ID_SHOW_RANKING_EN, CShellCommand::ShowRanking},
+        {ID_RESET_RANKING, CShellCommand::ResetRanking},
+        {ID_CARD_BACK, CShellCommand::CardBack},
+        {ID_BACKGROUND_COLOR, CShellCommand::BackgroundColor},
+        {ID_INFO, CShellCommand::Info},
+        {ID_LANGUAGE, CShellCommand::Language},
+        {ID_MANUAL, CShellCommand::Manual},
+        {ID_MANUAL_EN, CShellCommand::Manual},
+        {ID_HELP, CShellCommand::Help},
+    };
+    return ids;
+}
+
+const CCommandTexts& QuarleCommandTexts()
+{
+    static const CCommandTexts texts{
+        .busy = TEXT_BUSY,
+        .newGameQuestion = 1115,
+        .restartQuestion = 1117,
+        .resetRankingQuestion = 1120,
+        .newPlayersResetRanking = 1118,
+        .musicUnplayable = 1119,
+        .languageChanged = 1121,
+    };
+    return texts;
+}

@@ -1,0 +1,57 @@
+// The end of a round and of a game.
+#include "quarle/QuarleEngine.h"
+
+#include <array>
+
+#include "platform/Platform.h"
+#include "quarle/QuarleDoc.h"
+#include "quarle/QuarleSound.h"
+#include "quarle/QuarleTexts.h"
+#include "quarle/RoundScore.h"
+#include "shell/GameDialogs.h"
+#include "shell/TableScreen.h"
+
+void CQuarleEngine::EndRound()
+{
+    std::array<int, QUARLE_SEAT_COUNT> tricks{};
+    for (int seat = 0; seat < SEAT_COUNT; ++seat)
+        tricks[seat] = m_doc.Seat(seat).Tricks;
+    CRoundScore outcome = ScoreRound(tricks, m_doc.settings.RuleTrickPoints != 0);
+    RoundWinner = outcome.RoundWinner;
+    RoundTied = outcome.RoundTied;
+    if (RoundTied) {
+        m_doc.platform.MessageBox(Text(TEXT_ROUND_TIED));
+    } else {
+        CPlayer& winner = m_doc.Seat(RoundWinner);
+        m_doc.PlaySound(SOUND_ROUND_WON);
+        m_doc.platform.MessageBox(winner.Name + " " + Text(TEXT_ROUND_WINNER) + " " + std::to_string(outcome.Bonus) +
+                                  " " + Text(TEXT_POINTS) + ".");
+        winner.Score += outcome.Bonus;
+        record.Event("gain", {RoundWinner, outcome.Bonus});
+        m_doc.CurrentSeat = RoundWinner;
+    }
+    RecordScores();
+    if (onRoundScored)
+        onRoundScored();
+    for (int seat = 0; seat < SEAT_COUNT; ++seat) {
+        const CPlayer& player = m_doc.Seat(seat);
+        if (player.Plays != 0 && player.Score >= m_doc.settings.PointsToWin) {
+            EndGame();
+            break;
+        }
+    }
+    m_screen.RepaintPanels();
+    NewRound();
+}
+
+void CQuarleEngine::EndGame()
+{
+    m_dialogs.ShowGameResults();
+    m_doc.ResetScores();
+    record.Event("gameover", {});
+}
+
+void CQuarleEngine::RecordScores()
+{
+    record.Event("score", {m_doc.Seat(0).Score, m_doc.Seat(1).Score, m_doc.Seat(2).Score, m_doc.Seat(3).Score});
+}

@@ -1,0 +1,75 @@
+#pragma once
+
+#include "quarle/QuarleEngine.h"
+#include "shell/CardTableView.h"
+#include "shell/GameTable.h"
+
+// Quarle's table: places the piles, paints, and turns the mouse into moves
+// of the round engine it owns. A card is played by dragging it onto the
+// seat's trick place or by a click with the right button; a click anywhere
+// while the person is to name the hitting rank opens that dialog.
+class CQuarleView : public CCardTableView, public CGameTable {
+public:
+    CQuarleView(CViewHost& host, CQuarleDoc& doc, const CStringTable& strings, CFrameState& frame,
+                CGameDialogs& dialogs, CNamer namer);
+
+    // CGameTable
+    CView& View() override { return *this; }
+    // First showing of the table: places the piles and deals the first round.
+    void OnInitialUpdate() override;
+    // Quarle's own commands: the person's naming; false for any other id.
+    bool OnCommand(int id) override;
+    void OnMusicNotify(int code) override { m_engine.OnMusicNotify(code); }
+    void RequestStop() override { m_engine.StopRequested = true; }
+    // The new-game command starts the game afresh.
+    void NewRound() override { m_engine.NewGame(); }
+    void QuietRestart() override { m_engine.QuietRestart(); }
+    void RepaintTable() override { RepaintAll(); }
+
+    void OnPaint(CDrawContext& dc) override;
+    void OnSize(int width, int height) override;
+    void OnLButtonDown(int flags, int x, int y) override;
+    void OnMouseMove(int flags, int x, int y) override;
+    void OnLButtonUp(int flags, int x, int y) override;
+    void OnRButtonDown(int flags, int x, int y) override;
+    void OnRButtonUp(int flags, int x, int y) override;
+    void OnKeyDown(int key) override;
+    void OnInputDropped() override { RefusedWhileBusy(); }
+
+    // Piles, trick places and the cards lying on piles to the table's size.
+    void PlacePiles();
+    int HitTestHand(int x, int y) const;
+
+    CQuarleEngine& Engine() { return m_engine; }
+    // True only while the whole table is repainted.
+    bool PanelsForced() const { return m_forcePanels; }
+    // The card held with the right button, 0 if none.
+    int RightCard() const { return m_rightCard; }
+
+protected:
+    CRect PanelArea() const override;
+
+private:
+    void PaintSeatPanel(CDrawContext& dc, int seat);
+    // Input while something runs is dropped; a click or key while cards are
+    // dealt only speeds the deal up.
+    bool RefusedWhileBusy();
+    // A card of the person whose turn it is, or 0.
+    int PlayableCardAt(int x, int y) const;
+    // Opens the naming dialog when the person is to name; true if the
+    // press was for the naming and goes no further.
+    bool PressForNaming();
+    // Picks up the card: it leaves the hand and follows the mouse.
+    void PickUp(int card, int x, int y);
+    void DropOutsideTrickPlace(int card);
+
+    CQuarleDoc& m_doc;
+    CQuarleEngine m_engine;
+    CRect m_client;
+    // The piles are placed and the cards made: the table can be painted.
+    bool m_prepared = false;
+    int m_savedCovered = 0;
+    // The card held with the left button.
+    int m_leftCard = 0;
+    int m_rightCard = 0;
+};
