@@ -221,35 +221,35 @@ private:
                        std::to_string(card.inHand);
             return {};
         };
-        std::string fault;
-        for (int seat = 0; seat < SEAT_COUNT && fault.empty(); ++seat) {
+        std::string placeFault;
+        for (int seat = 0; seat < SEAT_COUNT && placeFault.empty(); ++seat) {
             int previous = 0;
             m_doc.Seat(seat).hand.ForEach([&](int number) {
-                if (fault.empty())
-                    fault = number <= previous ? "hand of seat " + std::to_string(seat) + " not sorted"
+                if (placeFault.empty())
+                    placeFault = number <= previous ? "hand of seat " + std::to_string(seat) + " not sorted"
                                                : place(number, seat, 1);
                 previous = number;
             });
             const CCardPile& trickPlace = m_doc.TrickPlaces[seat];
-            if (fault.empty() && trickPlace.CardCount() > 1)
-                fault = "two cards on the trick place of seat " + std::to_string(seat);
-            if (fault.empty() && m_doc.Seat(seat).Plays == 0 &&
+            if (placeFault.empty() && trickPlace.CardCount() > 1)
+                placeFault = "two cards on the trick place of seat " + std::to_string(seat);
+            if (placeFault.empty() && m_doc.Seat(seat).Plays == 0 &&
                 (m_doc.Seat(seat).hand.GetCount() != 0 || trickPlace.CardCount() != 0))
-                fault = "seat " + std::to_string(seat) + " holds cards without playing";
+                placeFault = "seat " + std::to_string(seat) + " holds cards without playing";
             trickPlace.Cards().ForEach([&](int number) {
-                if (fault.empty())
-                    fault = place(number, -1, 0);
+                if (placeFault.empty())
+                    placeFault = place(number, -1, 0);
             });
         }
         for (const CCardPile* pile : {&m_doc.DrawPile, &m_doc.WonPile}) {
             pile->Cards().ForEach([&](int number) {
-                if (fault.empty())
-                    fault = place(number, -1, 0);
+                if (placeFault.empty())
+                    placeFault = place(number, -1, 0);
             });
         }
-        if (fault.empty() && seen != 0xFFFFFFFFu)
-            fault = "cards missing from every place";
-        return fault;
+        if (placeFault.empty() && seen != 0xFFFFFFFFu)
+            placeFault = "cards missing from every place";
+        return placeFault;
     }
 
     CQuarleEngine& m_engine;
