@@ -5,6 +5,8 @@
 // Qt
 #include <QImage>
 #include <QPixmap>
+#include <QTest>
+#include <QTimer>
 
 #include "platform/qt/QtPlatform.h"
 #include "platform/qt/SdlSoundSystem.h"
@@ -81,4 +83,24 @@ TEST_F(ZimWindowTest, OpensCentredAndDealsOntoTheGreenTable)
     EXPECT_EQ(at(discard.x + 35, discard.y + 2).lightness() > 200, true);
 
     shot.save(QStringLiteral("zim-table.png"));
+}
+
+TEST_F(ZimWindowTest, AClickDuringTheFirstDealIsDroppedNotCarriedOutLater)
+{
+    auto& view = static_cast<CTabuloView&>(window->Game());
+    bool clickedWhileDealing = false;
+    // A click on the draw pile while the first round is dealt.
+    QTimer::singleShot(150, [&] {
+        clickedWhileDealing = view.Engine().Dealing();
+        QPoint pile(doc->DrawPile.x + 35, doc->DrawPile.y + 48);
+        QTest::mouseClick(&window->Table(), Qt::LeftButton, Qt::NoModifier, pile);
+    });
+    window->Start();
+    ASSERT_TRUE(clickedWhileDealing) << "the click came after the deal";
+    int drawPile = doc->DrawPile.CardCount();
+    // Whatever was queued has its chance now: it must change nothing.
+    QTest::qWait(300);
+    EXPECT_EQ(doc->Seat(0).hand.GetCount(), doc->settings.CardsPerPlayer);
+    EXPECT_EQ(doc->DrawPile.CardCount(), drawPile);
+    EXPECT_EQ(doc->DrawnThisClick, 0);
 }
