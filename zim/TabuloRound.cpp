@@ -75,9 +75,11 @@ void CTabuloEngine::CollectCards()
                 LayoutHand(seat, false);
             MoveCard(number, m_doc.DrawPile.x, m_doc.DrawPile.y);
             card.SetPosition(m_doc.DrawPile.x, m_doc.DrawPile.y);
+            // The card is in the pile now: the pile shows its back again.
+            m_movingCard = 0;
+            m_screen.RepaintPile(m_doc.DrawPile);
         }
     }
-    m_movingCard = 0;
     SetStatus(0, TEXT_READY);
 }
 

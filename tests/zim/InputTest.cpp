@@ -97,3 +97,4 @@ TEST_F(ZimInput, ARightPressForgetsTheCardDrawnWithAnEarlierClick)
 }
 
 } // namespace
+
