@@ -1,0 +1,59 @@
+#pragma once
+
+#include "drommel/DrommelEngine.h"
+#include "shell/CardTableView.h"
+#include "shell/GameTable.h"
+
+// Drommel's table: places the piles, paints, and turns the mouse into moves
+// of the round engine it owns. Only the person whose turn it is plays with
+// the mouse, and only while nothing else is under way.
+class CDrommelView : public CCardTableView, public CGameTable {
+public:
+    CDrommelView(CViewHost& host, CDrommelDoc& doc, const CStringTable& strings, CFrameState& frame,
+                 CGameDialogs& dialogs);
+
+    // First showing of the table: places the piles and deals the first round.
+    void OnInitialUpdate();
+
+    void OnPaint(CDrawContext& dc) override;
+    void OnSize(int width, int height) override;
+    void OnLButtonDown(int flags, int x, int y) override;
+    void OnMouseMove(int flags, int x, int y) override;
+    void OnLButtonUp(int flags, int x, int y) override;
+    void OnRButtonDown(int flags, int x, int y) override;
+    void OnRButtonUp(int flags, int x, int y) override;
+
+    // Both piles where the window's size puts them, with their cards.
+    void PlacePiles();
+    // The card of a hand under the point, or 0.
+    int HitTestHand(int x, int y) const;
+
+    // CGameTable
+    void NewRound() override { m_engine.NewRound(); }
+    void QuietRestart() override { m_engine.QuietRestart(); }
+    void RepaintTable() override { RepaintAll(); }
+
+    CDrommelEngine& Engine() { return m_engine; }
+    // True only while the whole table is repainted.
+    bool PanelsForced() const { return m_forcePanels; }
+    // The mouse button that holds a card, or 0.
+    int HeldBy() const { return m_heldBy; }
+
+protected:
+    CRect PanelArea() const override;
+
+private:
+    void PaintSeatPanel(CDrawContext& dc, int seat);
+    // The person to move may take this card of theirs now.
+    bool MayPickUp(int card) const;
+    // The card leaves the hand and follows the mouse.
+    void PickUp(int card, int x, int y, int button);
+    // Lets go of the held card: true when there was one.
+    bool Release(int button);
+
+    CDrommelDoc& m_doc;
+    CDrommelEngine m_engine;
+    CRect m_client;
+    int m_savedCovered = 0;
+    int m_heldBy = 0;
+};
