@@ -25,7 +25,7 @@ CDrommelEngine::CDrommelEngine(CDrommelDoc& doc, const CStringTable& strings, CF
 {
 }
 
-std::string CDrommelEngine::Text(int germanId) const
+const std::string& CDrommelEngine::Text(int germanId) const
 {
     return m_strings.Load(InLanguage(germanId, m_doc.settings.LanguageBase));
 }

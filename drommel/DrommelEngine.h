@@ -3,6 +3,7 @@
 #include <functional>
 #include <string>
 
+#include "drommel/DrommelTurn.h"
 #include "drommel/LayVerdict.h"
 #include "shell/GameRecord.h"
 
@@ -74,7 +75,7 @@ public:
     // its whole length, however deep it goes.
     void RunSequence(const std::function<void()>& action);
 
-    std::string Text(int germanId) const;
+    const std::string& Text(int germanId) const;
     CDrommelDoc& Document() { return m_doc; }
     const CDrommelDoc& Document() const { return m_doc; }
     // The card that moves above the others (dealt, drawn, dragged); 0: none.
@@ -108,6 +109,7 @@ private:
         CDrommelEngine& m_engine;
     };
 
+    void ShowNineStatus(const CDrommelTurn& turn);
     void MoveCard(int card, int x, int y);
     void SetStatus(int pane, int germanId);
     void ClubNineDeduction(int seat);

@@ -55,7 +55,7 @@ void CDrommelEngine::LayCard(int number, int glide)
         m_doc.PlaySound(SOUND_SPADE_NINE);
     if (number == NINE_OF_CLUBS && before.rules.RuleClubNinePenalty)
         m_doc.PlaySound(SOUND_CLUB_NINE);
-    ShowNineStatus();
+    ShowNineStatus(CDrommelTurn{.top = number, .rules = before.rules});
     if (m_doc.Seat(seat).hand.GetCount() == 0)
         SeatFinished(seat);
     else if (m_doc.Current().Computer != 0)
@@ -89,10 +89,10 @@ int CDrommelEngine::DrawCard(int toHand)
             }
         }
     }
+    // The top card stays as it was, and with it the nine warning.
     int number = pile.hasCards != 0 ? pile.DrawRandom() : -1;
     if (number < 0) {
         m_record.Event("nodraw", {m_doc.CurrentSeat});
-        ShowNineStatus();
         return 0;
     }
     m_record.Event("draw", {m_doc.CurrentSeat, number});
@@ -106,7 +106,6 @@ int CDrommelEngine::DrawCard(int toHand)
     card.SetPosition(player.HandX, player.HandY);
     m_doc.GiveToSeat(number, m_doc.CurrentSeat);
     m_movingCard = 0;
-    ShowNineStatus();
     return 1;
 }
 
@@ -136,9 +135,15 @@ void CDrommelEngine::TurnEnds(bool drew)
 
 void CDrommelEngine::ShowNineStatus()
 {
-    int text = NineStatusText(m_doc.Turn());
+    ShowNineStatus(m_doc.Turn());
+}
+
+void CDrommelEngine::ShowNineStatus(const CDrommelTurn& turn)
+{
+    static const std::string blank(" ");
+    int text = NineStatusText(turn);
     if (text == NINE_STATUS_UNCHANGED)
         return;
-    m_doc.platform.SetStatusText(1, text == NINE_STATUS_BLANK ? std::string(" ") : Text(text));
+    m_doc.platform.SetStatusText(1, text == NINE_STATUS_BLANK ? blank : Text(text));
     m_doc.platform.UpdateStatusBar();
 }

@@ -82,14 +82,7 @@ void CDrommelEngine::DealCards()
             m_doc.GiveToSeat(number, seat);
             if (m_doc.settings.AnimateCards != 0)
                 m_screen.GlideCard(card, player.HandX, player.HandY, m_doc.settings.CardSpeed);
-            int count = player.hand.GetCount();
-            int position = 0;
-            player.hand.ForEach([&](int held) {
-                CCard& heldCard = m_doc.Card(held);
-                heldCard.SetPosition(player.HandX + COVERED_WIDTH * position, player.HandY);
-                heldCard.covered = position < count - 1 ? 1 : 0;
-                ++position;
-            });
+            // Sorted in, the card takes its place in the row; the cards after it move up.
             LayoutHand(seat, true);
             m_screen.RepaintPile(m_doc.DiscardPile);
         }
