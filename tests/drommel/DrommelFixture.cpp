@@ -63,9 +63,9 @@ void DrommelTable::Rebuild()
     doc = std::make_unique<CDrommelDoc>(platform);
     doc->settings.AnimateCards = 0;
     doc->CreateCards();
-    view = std::make_unique<CDrommelView>(host, *doc, DrommelStrings(), frame, dialogs);
+    view = std::make_unique<CDrommelView>(host, *doc, DrommelStrings(), frame, *gameDialogs);
     engine = &view->Engine();
-    commands = std::make_unique<CGameCommands>(*doc, *view, dialogs, frame, DrommelStrings(), DrommelCommandIds(),
+    commands = std::make_unique<CGameCommands>(*doc, *view, *gameDialogs, frame, DrommelStrings(), DrommelCommandIds(),
                                                DrommelCommandTexts());
 }
 
@@ -95,8 +95,10 @@ void DrommelTable::Arrange(const std::vector<std::string>& hands, const std::str
         card.ShowBack(0);
     }
     for (int seat = 0; seat < static_cast<int>(hands.size()); ++seat) {
-        for (int number : CardsNamed(hands[seat]))
+        for (int number : CardsNamed(hands[seat])) {
             doc->GiveToSeat(number, seat);
+            doc->Card(number).ShowBack(doc->Seat(seat).Computer);
+        }
         engine->LayoutHand(seat, true);
     }
     int topCard = CardNamed(top);

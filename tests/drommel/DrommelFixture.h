@@ -30,8 +30,8 @@ protected:
     // Deals the first round as the program does when the window first shows.
     void Start();
     // Clears hands and piles and puts the named cards in place, hands as
-    // text ("H9 XK"), seat 0 first; the rest go to the draw pile. Seat 0 is
-    // to move. Cards are named like "H9", "KA", "PB", "X7" (Herz, Karo, Pik,
+    // text ("H9 XK"), seat 0 first, computer seats' cards face down; the
+    // rest go to the draw pile. Seat 0 is to move. Cards are named like "H9", "KA", "PB", "X7" (Herz, Karo, Pik,
     // Kreuz; 7 8 9 Z B D K A).
     void Arrange(const std::vector<std::string>& hands, const std::string& top);
     void SetPlaying(int seat, bool plays, bool computer = true);
@@ -77,6 +77,9 @@ protected:
     CHeadlessViewHost host;
     CFrameState frame;
     CScriptedGameDialogs dialogs;
+    // The dialogs the table is built with; a test may put its own in place
+    // before Rebuild.
+    CGameDialogs* gameDialogs = &dialogs;
     std::unique_ptr<CDrommelDoc> doc;
     std::unique_ptr<CDrommelView> view;
     // The view's round engine.
