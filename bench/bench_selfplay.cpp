@@ -2,15 +2,15 @@
 // at least 100,000 on one core.
 #include <benchmark/benchmark.h>
 
-#include "zim/SelfPlay.h"
+#include "zim/ZimSelfPlay.h"
 
 static void BM_ZimSelfPlayRounds(benchmark::State& state)
 {
     long seed = 1;
     for (auto _ : state) {
-        CSelfPlayOptions options;
-        options.rounds = state.range(0);
-        options.seed = seed++;
+        CZimSelfPlayOptions options;
+        options.request.rounds = state.range(0);
+        options.request.seed = seed++;
         CSelfPlayResult result = RunSelfPlay(options);
         benchmark::DoNotOptimize(result.scores[0]);
     }

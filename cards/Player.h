@@ -4,6 +4,9 @@
 
 #include "cards/CardList.h"
 
+// The number of seats at every table.
+constexpr int SEAT_COUNT = 4;
+
 // One seat at the table. Seat 0 is the person at the keyboard.
 class CPlayer {
 public:

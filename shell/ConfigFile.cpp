@@ -33,7 +33,7 @@ int LanguageOf(const CConfigLayout& layout, const CConfigValues& values)
 
 } // namespace
 
-const std::array<const char*, CONFIG_SEATS> DEFAULT_SEAT_NAMES = {"Peter", "Frank", "Tina", "Linda"};
+const std::array<const char*, SEAT_COUNT> DEFAULT_SEAT_NAMES = {"Peter", "Frank", "Tina", "Linda"};
 
 long CConfigValues::Number(const CConfigLayout& layout, const std::string& name) const
 {
@@ -58,7 +58,7 @@ void CConfigValues::SetText(const CConfigLayout& layout, const std::string& name
 CConfigValues DefaultConfig(const CConfigLayout& layout, int languageBase)
 {
     CConfigValues values;
-    for (int seat = 0; seat < CONFIG_SEATS; ++seat)
+    for (int seat = 0; seat < SEAT_COUNT; ++seat)
         values.seats[seat] = {DEFAULT_SEAT_NAMES[seat], 1, seat == 0 ? 0 : 1};
     for (const CConfigLine& line : layout.lines) {
         values.numbers.push_back(line.defaultNumber);

@@ -5,12 +5,12 @@
 #include <string>
 #include <vector>
 
+#include "cards/Player.h"
 #include "shell/ConfigLayout.h"
 
 class CPlatform;
 class CStringTable;
 
-constexpr int CONFIG_SEATS = 4;
 
 struct CSeatSettings {
     std::string Name;
@@ -23,7 +23,7 @@ struct CSeatSettings {
 // and each line's value by its place in the layout (a number or a text, as
 // the line's rule says).
 struct CConfigValues {
-    std::array<CSeatSettings, CONFIG_SEATS> seats;
+    std::array<CSeatSettings, SEAT_COUNT> seats;
     std::vector<long> numbers;
     std::vector<std::string> texts;
 
@@ -36,7 +36,7 @@ struct CConfigValues {
 };
 
 // The default seat names, the same in every program.
-extern const std::array<const char*, CONFIG_SEATS> DEFAULT_SEAT_NAMES;
+extern const std::array<const char*, SEAT_COUNT> DEFAULT_SEAT_NAMES;
 
 // The program's defaults: "Peter", "Frank", "Tina", "Linda", all playing,
 // seats 2 to 4 played by the computer, and `languageBase` (the system's).

@@ -15,9 +15,6 @@
 
 class CPlatform;
 
-// The number of seats at every table; seat 0 is the person's.
-constexpr int SEAT_COUNT = 4;
-
 // What every game's document holds: the 33 cards, the draw pile, the four
 // seats, whose turn it is, and the files and sounds of the program. The
 // game's own document derives from it with its piles, round state and
@@ -61,6 +58,8 @@ public:
     const CPlayer& Current() const { return m_seats.at(CurrentSeat); }
     bool German() const { return Common().LanguageBase == LANGUAGE_GERMAN; }
     const CCardStyle& CardStyle() const { return m_style; }
+    // The cards show the German-suited faces (rendered at start-up as well).
+    virtual bool GermanSuitedFaces() const { return false; }
 
     // The one way a card enters or leaves a hand: the seat's sorted hand, the
     // card's owner and its in-hand flag always change together.

@@ -1,9 +1,22 @@
 #pragma once
 
-// What the shared commands ask of a game's table.
+class CView;
+
+// A game's table as the shell drives it: the window shows its view, the
+// shared commands restart its round, the menus reach its own commands.
 class CGameTable {
 public:
     virtual ~CGameTable() = default;
+
+    virtual CView& View() = 0;
+    // The first showing: piles placed, the first round dealt, music started.
+    virtual void OnInitialUpdate() = 0;
+    // The game's own commands; false for an id that is not the game's.
+    virtual bool OnCommand(int id) = 0;
+    // The background tune's end (played through, aborted, unplayable).
+    virtual void OnMusicNotify(int code) = 0;
+    // Leaves every running computer turn at its next step, as when closing.
+    virtual void RequestStop() = 0;
 
     // Collects, deals and starts a round.
     virtual void NewRound() = 0;

@@ -15,4 +15,6 @@ struct CProgramFacts {
     std::string dateEnglish;
     CStandingsPictures standings;
     CEinstellTexts einstell;
+    // Seat 2 takes part in every game (its switch in the players dialog is locked).
+    bool secondSeatAlwaysPlays = false;
 };

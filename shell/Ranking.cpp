@@ -69,7 +69,7 @@ bool AddToRanking(const CRankingServices& services, const CSeatScores& seats)
         if (!totals)
             return false;
     }
-    for (int seat = 0; seat < STANDING_SEATS; ++seat)
+    for (int seat = 0; seat < SEAT_COUNT; ++seat)
         (*totals)[seat] = SaturatingSum((*totals)[seat], seats[seat].Score);
     if (WriteRankingFile(services.path, *totals))
         return true;
@@ -83,7 +83,7 @@ void ShowRanking(const CRankingServices& services, const CSeatScores& seats, boo
         AddToRanking(services, seats);
     CRankingTotals totals = ReadRankingFile(services.path).value_or(CRankingTotals{});
     CSeatScores named = seats;
-    for (int seat = 0; seat < STANDING_SEATS; ++seat)
+    for (int seat = 0; seat < SEAT_COUNT; ++seat)
         named[seat].Score = totals[seat];
     CStandings standings = RankSeats(named);
     PlayStandingsSound(services, SOUND_SLOT_RANKING);

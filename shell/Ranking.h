@@ -12,7 +12,7 @@ class CPlatform;
 class CStandingsView;
 class CStringTable;
 
-using CRankingTotals = std::array<long, STANDING_SEATS>;
+using CRankingTotals = std::array<long, SEAT_COUNT>;
 
 // Sound slots every program's sound table has at these numbers.
 constexpr int SOUND_SLOT_RESULTS = 13;

@@ -1,14 +1,14 @@
 #include "shell/Standings.h"
 
-std::array<int, STANDING_SEATS> PlaceSeats(const std::array<long, STANDING_SEATS>& points)
+std::array<int, SEAT_COUNT> PlaceSeats(const std::array<long, SEAT_COUNT>& points)
 {
-    std::array<int, STANDING_SEATS> places;
+    std::array<int, SEAT_COUNT> places;
     places.fill(-1);
-    for (int seat = 0; seat < STANDING_SEATS; ++seat) {
+    for (int seat = 0; seat < SEAT_COUNT; ++seat) {
         int lower = 0;
         for (long other : points)
             lower += other < points[seat] ? 1 : 0;
-        int place = STANDING_SEATS - 1 - lower;
+        int place = SEAT_COUNT - 1 - lower;
         while (place > 0 && places[place] >= 0)
             --place;
         places[place] = seat;
@@ -18,12 +18,12 @@ std::array<int, STANDING_SEATS> PlaceSeats(const std::array<long, STANDING_SEATS
 
 CStandings RankSeats(const CSeatScores& seats)
 {
-    std::array<long, STANDING_SEATS> points;
-    for (int seat = 0; seat < STANDING_SEATS; ++seat)
+    std::array<long, SEAT_COUNT> points;
+    for (int seat = 0; seat < SEAT_COUNT; ++seat)
         points[seat] = seats[seat].Score;
     CStandings standings;
     standings.seats = PlaceSeats(points);
-    for (int place = 0; place < STANDING_SEATS; ++place)
+    for (int place = 0; place < SEAT_COUNT; ++place)
         standings.places[place] = seats[standings.seats[place]];
     return standings;
 }

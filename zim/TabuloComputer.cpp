@@ -6,6 +6,7 @@
 #include "zim/ComputerChoice.h"
 #include "shell/TableScreen.h"
 #include "zim/TabuloDoc.h"
+#include "zim/ZimTexts.h"
 #include "zim/ZimResources.h"
 
 namespace {
@@ -61,7 +62,7 @@ void CTabuloEngine::ComputerTurnOnce()
         m_doc.platform.Wait(m_doc.settings.ComputerMoveTime);
         m_doc.SevenActive = 0;
         if (!laid)
-            TurnPassed();
+            TurnPassed(choice == CHOICE_PASS_EIGHT ? "skip" : "pass");
         else if (m_doc.Current().Computer != 0)
             ComputerTurn();
     }
@@ -84,8 +85,9 @@ void CTabuloEngine::ComputerDraws()
     }
 }
 
-void CTabuloEngine::TurnPassed()
+void CTabuloEngine::TurnPassed(const char* event)
 {
+    record.Event(event, {m_doc.CurrentSeat});
     if (m_doc.DrawPile.hasCards == 0 && ExhaustedRoundOver())
         return;
     NextSeat();
@@ -105,7 +107,7 @@ bool CTabuloEngine::ExhaustedRoundOver()
     }
     if (m_passesWithoutCards < inRound)
         return false;
-    m_doc.platform.MessageBox(Text(1101));
+    m_doc.platform.MessageBox(Text(TEXT_ALL_CARDS_OUT));
     EndRound();
     return true;
 }

@@ -49,7 +49,7 @@ int CTabuloDoc::PointsOf(int rank) const
     }
 }
 
-void CTabuloDoc::NextSeat()
+int CTabuloDoc::NextSeat()
 {
     Current().HasDrawn = 0;
     DrawnThisClick = 0;
@@ -60,7 +60,10 @@ void CTabuloDoc::NextSeat()
         EightServed = 1;
         skip = 1;
     }
+    int skipped = -1;
     for (int move = 0; move <= skip; ++move) {
+        if (move > 0)
+            skipped = CurrentSeat;
         // Stops after one lap when nobody is left, rather than looping.
         for (int tries = 0; tries < SEAT_COUNT; ++tries) {
             CurrentSeat = CurrentSeat == SEAT_COUNT - 1 ? 0 : CurrentSeat + 1;
@@ -68,6 +71,7 @@ void CTabuloDoc::NextSeat()
                 break;
         }
     }
+    return skipped;
 }
 
 CZimTurn CTabuloDoc::Turn() const

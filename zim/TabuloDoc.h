@@ -18,7 +18,8 @@ public:
     const CConfigLayout& ConfigLayout() const override;
 
     // Passes the turn; skips a seat for an eight when that rule applies.
-    void NextSeat();
+    // Returns the seat skipped, or -1.
+    int NextSeat();
     // The top card and the state of the turn, as the rules see them.
     CZimTurn Turn() const;
 

@@ -60,7 +60,9 @@ void CTabuloEngine::MoveCard(int card, int x, int y)
 
 void CTabuloEngine::NextSeat()
 {
-    m_doc.NextSeat();
+    int skipped = m_doc.NextSeat();
+    if (skipped >= 0)
+        record.Event("skip", {skipped});
     m_screen.RepaintPanels();
 }
 

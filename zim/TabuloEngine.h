@@ -3,6 +3,7 @@
 #include <functional>
 #include <string>
 
+#include "shell/GameRecord.h"
 #include "zim/LayVerdict.h"
 
 struct CFrameState;
@@ -52,6 +53,8 @@ public:
     void ChooseWish();
     void ShowStatus();
     void OnNextPlayer();
+    // The person drew and may not lay after drawing: the turn passes.
+    void EndTurnAfterDraw();
     // The card glides back into the current seat's hand.
     void MoveBackToHand(int card);
 
@@ -76,11 +79,16 @@ public:
     bool StopRequested = false;
     // Told of every lay before it happens: the seat and the card.
     std::function<void(int seat, int card)> onLay;
+    // Where the game's events are written, as they happen (by default nowhere).
+    CGameRecord record;
 
 private:
     void MoveCard(int card, int x, int y);
-    void TurnPassed();
+    // The seat ends its turn without laying: "pass", or "skip" for an eight.
+    void TurnPassed(const char* event);
     void EndRound();
+    void RecordSeats();
+    void RecordHand(const char* event, int seat);
     void ShowLoserMessage();
     bool ExhaustedRoundOver();
     void ComputerTurnOnce();

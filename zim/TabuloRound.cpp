@@ -2,17 +2,24 @@
 // laying out hands.
 #include "zim/TabuloEngine.h"
 
+#include <vector>
+
 #include "cards/CardStyle.h"
 #include "platform/Platform.h"
 #include "shell/TableScreen.h"
 #include "zim/TabuloDoc.h"
+#include "zim/ZimTexts.h"
 #include "zim/ZimResources.h"
 
 void CTabuloEngine::NewRound()
 {
     ++RoundsStarted;
-    if (RoundLimit > 0 && RoundsStarted > RoundLimit)
+    if (RoundLimit > 0 && RoundsStarted > RoundLimit) {
+        // Headless play has played its rounds: none is dealt beyond them.
         StopRequested = true;
+        return;
+    }
+    record.Event("round", {static_cast<int>(RoundsStarted)});
     m_passesWithoutCards = 0;
     CollectCards();
     m_doc.PendingDraws = 0;
@@ -36,16 +43,17 @@ void CTabuloEngine::NewRound()
         m_doc.DrawPile.Push(card);
     }
     m_doc.CurrentSeat = 0;
+    RecordSeats();
     DealCards();
     ShowStatus();
     m_screen.RepaintPile(m_doc.DrawPile);
-    SetStatus(0, 1090);
+    SetStatus(0, TEXT_READY);
     m_screen.RepaintAll();
 }
 
 void CTabuloEngine::CollectCards()
 {
-    SetStatus(0, 1089);
+    SetStatus(0, TEXT_COLLECTING);
     for (int seat = 0; seat < SEAT_COUNT; ++seat) {
         CPlayer& player = m_doc.Seat(seat);
         while (player.hand.GetCount() > 0) {
@@ -64,12 +72,12 @@ void CTabuloEngine::CollectCards()
         }
     }
     m_movingCard = 0;
-    SetStatus(0, 1090);
+    SetStatus(0, TEXT_READY);
 }
 
 void CTabuloEngine::DealCards()
 {
-    SetStatus(0, 1088);
+    SetStatus(0, TEXT_DEALING);
     m_doc.PlaySound(SOUND_DEAL);
     for (int seat = 0; seat < SEAT_COUNT; ++seat) {
         CPlayer& player = m_doc.Seat(seat);
@@ -97,6 +105,7 @@ void CTabuloEngine::DealCards()
             LayoutHand(seat, true);
             m_screen.RepaintPile(m_doc.DiscardPile);
         }
+        RecordHand("deal", seat);
     }
     TurnUpCard(-1);
     m_movingCard = 0;
@@ -106,7 +115,7 @@ void CTabuloEngine::TurnUpCard(int requested)
 {
     int number = requested == -1 ? m_doc.DrawPile.DrawRandom() : m_doc.DrawPile.Remove(requested);
     if (number == -1) {
-        m_doc.platform.MessageBox(Text(1101));
+        m_doc.platform.MessageBox(Text(TEXT_ALL_CARDS_OUT));
         return;
     }
     m_movingCard = number;
@@ -114,13 +123,14 @@ void CTabuloEngine::TurnUpCard(int requested)
     card.SetPosition(m_doc.DiscardPile.x, m_doc.DiscardPile.y);
     m_doc.DiscardPile.Push(number);
     m_screen.RepaintPile(m_doc.DiscardPile);
+    record.Event(requested == -1 ? "up" : "refill", {number});
     if (requested == -1) {
         if (card.rank == RANK_SEVEN) {
             m_doc.PendingDraws = 2;
             m_doc.SevenActive = 1;
             ShowStatus();
         } else if (card.rank == RANK_EIGHT && m_doc.settings.RuleEightOnEight == 0) {
-            m_doc.platform.MessageBox(Text(1139));
+            m_doc.platform.MessageBox(Text(TEXT_FIRST_EIGHT_SKIPS));
             m_doc.EightServed = 1;
             NextSeat();
             if (m_doc.Current().Computer != 0)
@@ -168,4 +178,25 @@ void CTabuloEngine::LayoutHand(int seat, bool includeMoving)
         card.covered = covered;
         m_screen.MoveCard(card, x, player.HandY);
     });
+}
+
+void CTabuloEngine::RecordSeats()
+{
+    if (!record.Active())
+        return;
+    std::vector<int> seats;
+    for (int seat = 0; seat < SEAT_COUNT; ++seat) {
+        if (m_doc.Seat(seat).Plays != 0)
+            seats.push_back(seat);
+    }
+    record.Event("seats", {}, seats);
+}
+
+void CTabuloEngine::RecordHand(const char* event, int seat)
+{
+    if (!record.Active())
+        return;
+    std::vector<int> cards;
+    m_doc.Seat(seat).hand.ForEach([&](int number) { cards.push_back(number); });
+    record.Event(event, {seat}, cards);
 }

@@ -5,6 +5,7 @@
 #include "shell/GoingOutBonus.h"
 #include "shell/TableScreen.h"
 #include "zim/TabuloDoc.h"
+#include "zim/ZimTexts.h"
 #include "zim/ZimResources.h"
 #include "shell/GameDialogs.h"
 
@@ -24,6 +25,8 @@ void CTabuloEngine::SeatFinished(int seat)
     m_doc.PlaySound(SOUND_ZIM);
     m_doc.Seat(seat).Score += points;
     m_doc.Seat(seat).InRound = 0;
+    record.Event("out", {seat});
+    record.Event("gain", {seat, points});
 
     if (inRound == 2) {
         ShowLoserMessage();
@@ -49,14 +52,15 @@ void CTabuloEngine::ShowLoserMessage()
         return;
     m_doc.PlaySound(SOUND_LOSER);
     const std::string& name = m_doc.Seat(loser).Name;
-    std::string text = m_doc.German() ? Text(1110) + " " + name + " " + Text(1111)
-                                      : Text(1110) + " " + name + "." + Text(1111);
+    std::string text = m_doc.German() ? Text(TEXT_LOSER_BEFORE_NAME) + " " + name + " " + Text(TEXT_LOSER_AFTER_NAME)
+                                      : Text(TEXT_LOSER_BEFORE_NAME) + " " + name + "." + Text(TEXT_LOSER_AFTER_NAME);
     m_doc.platform.MessageBox(text);
 }
 
 void CTabuloEngine::EndRound()
 {
     m_doc.CurrentSeat = 0;
+    record.Event("score", {m_doc.Seat(0).Score, m_doc.Seat(1).Score, m_doc.Seat(2).Score, m_doc.Seat(3).Score});
     for (int seat = 0; seat < SEAT_COUNT; ++seat) {
         const CPlayer& player = m_doc.Seat(seat);
         if (player.Plays != 0 && player.Score >= m_doc.settings.PointsToWin) {
@@ -72,4 +76,5 @@ void CTabuloEngine::EndGame()
 {
     m_dialogs.ShowGameResults();
     m_doc.ResetScores();
+    record.Event("gameover", {});
 }

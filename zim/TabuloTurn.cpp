@@ -81,6 +81,7 @@ void CTabuloEngine::LayCard(int number, int glide)
 {
     if (onLay)
         onLay(m_doc.CurrentSeat, number);
+    record.Event("lay", {m_doc.CurrentSeat, number});
     m_movingCard = number;
     CCard& card = m_doc.Card(number);
     int owner = card.owner;
@@ -125,12 +126,12 @@ int CTabuloEngine::DrawCard(int toHand)
 {
     CPlayer& player = m_doc.Current();
     if (player.HasDrawn != 0 && m_doc.PendingDraws == 0) {
-        Warn(1102);
+        Warn(TEXT_DRAWING_TOO_MUCH);
         return 0;
     }
     int top = m_doc.DiscardPile.Top();
     if (top > 0 && m_doc.Card(top).rank == RANK_EIGHT && m_doc.settings.RuleEightOnEight != 0 && m_doc.EightServed == 0) {
-        Warn(1103);
+        Warn(TEXT_NO_DRAW_ON_EIGHT);
         return 0;
     }
     if (m_doc.DrawPile.CardCount() <= 0) {
@@ -143,6 +144,7 @@ int CTabuloEngine::DrawCard(int toHand)
     if (m_doc.DrawPile.hasCards != 1) {
         // Nothing left to draw this round: the seat is let off what it owes,
         // so that it can pass.
+        record.Event("nodraw", {m_doc.CurrentSeat});
         if (m_doc.PendingDraws != 0) {
             m_doc.PendingDraws = 0;
             ShowStatus();
@@ -163,6 +165,7 @@ int CTabuloEngine::DrawCard(int toHand)
     else
         card.SetPosition(player.HandX, player.HandY);
     m_doc.GiveToSeat(number, m_doc.CurrentSeat);
+    record.Event("draw", {m_doc.CurrentSeat, number});
     player.HasDrawn = 1;
     m_doc.DrawnThisClick = 1;
     return 1;
@@ -177,6 +180,7 @@ void CTabuloEngine::ChooseWish()
         int suit = m_chooseSuit ? m_chooseSuit(m_doc.settings.LanguageBase) : 1;
         m_doc.WishedSuit = suit >= 1 && suit <= 4 ? suit : 1;
     }
+    record.Event("wish", {m_doc.CurrentSeat, m_doc.WishedSuit});
     ShowStatus();
 }
 
@@ -188,7 +192,7 @@ void CTabuloEngine::ShowStatus()
         if (m_doc.settings.SoundOn != 0 && m_doc.PendingDraws == 0)
             m_doc.PlaySound(WishSound(m_doc.WishedSuit, m_doc.German()));
     } else if (m_doc.PendingDraws > 0) {
-        text = Text(1108) + " " + std::to_string(m_doc.PendingDraws);
+        text = Text(TEXT_TO_DRAW) + " " + std::to_string(m_doc.PendingDraws);
     } else {
         text = " ";
     }
@@ -199,7 +203,7 @@ void CTabuloEngine::ShowStatus()
 void CTabuloEngine::OnNextPlayer()
 {
     if (m_frame.ComputerBusy != 0) {
-        m_doc.platform.MessageBox(Text(1137));
+        m_doc.platform.MessageBox(Text(TEXT_COMPUTER_BUSY));
         return;
     }
     int top = m_doc.DiscardPile.Top();
@@ -208,7 +212,7 @@ void CTabuloEngine::OnNextPlayer()
         // counts among the passes that end a round with nothing to draw.
         m_doc.EightServed = 1;
         m_doc.PlaySound(SOUND_MISS_TURN);
-        TurnPassed();
+        TurnPassed("skip");
         return;
     }
     bool drawPileSpent = m_doc.DrawPile.hasCards == 0;
@@ -218,8 +222,17 @@ void CTabuloEngine::OnNextPlayer()
         m_doc.PendingDraws = 0;
         m_doc.SevenActive = 0;
     } else if (m_doc.Current().HasDrawn == 0 || m_doc.PendingDraws != 0) {
-        m_doc.platform.MessageBox(Text(1116));
+        m_doc.platform.MessageBox(Text(TEXT_DRAW_FIRST));
         return;
     }
-    TurnPassed();
+    TurnPassed("pass");
+}
+
+void CTabuloEngine::EndTurnAfterDraw()
+{
+    record.Event("pass", {m_doc.CurrentSeat});
+    m_doc.SevenActive = 0;
+    NextSeat();
+    if (m_doc.Current().Computer != 0)
+        ComputerTurn();
 }

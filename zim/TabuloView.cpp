@@ -166,12 +166,8 @@ void CTabuloView::OnLButtonUp(int, int x, int y)
         }
         m_engine.LayoutHand(card.owner, true);
         m_engine.SetMovingCard(0);
-        if (m_doc.settings.RuleLayAfterDraw == 0 && m_doc.DrawnThisClick == 1 && m_doc.PendingDraws == 0) {
-            m_doc.SevenActive = 0;
-            m_engine.NextSeat();
-            if (m_doc.Current().Computer != 0)
-                m_engine.ComputerTurn();
-        }
+        if (m_doc.settings.RuleLayAfterDraw == 0 && m_doc.DrawnThisClick == 1 && m_doc.PendingDraws == 0)
+            m_engine.EndTurnAfterDraw();
     }
     if (m_rightDrag == 0)
         m_engine.SetMovingCard(0);

@@ -11,8 +11,17 @@ public:
     CTabuloView(CViewHost& host, CTabuloDoc& doc, const CStringTable& strings, CFrameState& frame,
                 CGameDialogs& dialogs, CSuitChooser chooseSuit);
 
+    // CGameTable
+    CView& View() override { return *this; }
     // First showing of the table: places the piles and deals the first round.
-    void OnInitialUpdate();
+    void OnInitialUpdate() override;
+    // Zim's own commands; false for an id that is not the table's.
+    bool OnCommand(int id) override;
+    void OnMusicNotify(int code) override { m_engine.OnMusicNotify(code); }
+    void RequestStop() override { m_engine.StopRequested = true; }
+    void NewRound() override { m_engine.NewRound(); }
+    void QuietRestart() override { m_engine.QuietRestart(); }
+    void RepaintTable() override { RepaintAll(); }
 
     void OnPaint(CDrawContext& dc) override;
     void OnSize(int width, int height) override;
@@ -25,13 +34,6 @@ public:
     void PlacePiles();
     int HitTestHand(int x, int y) const;
 
-    // Zim's own commands; false for an id that is not the table's.
-    bool OnCommand(int id);
-
-    // CGameTable
-    void NewRound() override { m_engine.NewRound(); }
-    void QuietRestart() override { m_engine.QuietRestart(); }
-    void RepaintTable() override { RepaintAll(); }
 
     CTabuloEngine& Engine() { return m_engine; }
     // True only while the whole table is repainted.

@@ -85,7 +85,7 @@ QString ManualPath(const std::string& dataDirectory, int languageBase)
     namespace fs = std::filesystem;
     fs::path folder(dataDirectory);
     if (!folder.has_filename())
-        folder = folder.parent_path();  // "…/zim/" names its game in its last folder
+        folder = folder.parent_path();  // "…/<game>/" names its game in its last folder
     const std::string game = folder.filename().string();
     const std::string language = languageBase == LANGUAGE_GERMAN ? "de" : "en";
     const fs::path manual = folder / "help" / (game + "-" + language + ".html");

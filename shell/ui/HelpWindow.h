@@ -46,7 +46,7 @@ class QToolBar;
 
 // The manual for a language: <dataDirectory>help/<game>-de.html for the
 // German base (1000), <game>-en.html otherwise; <game> is the name of the
-// data folder (share/tavolette/zim/ gives zim).
+// data folder (share/tavolette/<game>/ gives <game>).
 QString ManualPath(const std::string& dataDirectory, int languageBase);
 
 // A non-modal window: the manual on the right, and on the left three tabs,

@@ -18,7 +18,7 @@ class QPushButton;
 class CPlayersDlg : public QDialog {
     Q_OBJECT
 public:
-    // Quarle keeps seat 2 in every game: its "plays" switch is shown but locked.
+    // A game may keep seat 2 in every game: its "plays" switch is shown but locked.
     enum class CSeatTwo { Switchable, Locked };
 
     static constexpr char HELP_KEYWORD[] = "Mitspieler bestimmen";

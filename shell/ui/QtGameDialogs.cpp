@@ -49,7 +49,9 @@ void CQtGameDialogs::ResetRanking()
 
 bool CQtGameDialogs::EditPlayers(CPlayersValues& values, int languageBase)
 {
-    CPlayersDlg dialog(m_strings, languageBase, values, CPlayersDlg::CSeatTwo::Switchable, m_parent);
+    CPlayersDlg::CSeatTwo seatTwo =
+        m_facts.secondSeatAlwaysPlays ? CPlayersDlg::CSeatTwo::Locked : CPlayersDlg::CSeatTwo::Switchable;
+    CPlayersDlg dialog(m_strings, languageBase, values, seatTwo, m_parent);
     dialog.SetHelpHandler([this, languageBase](const std::string& keyword) { ShowHelp(languageBase, keyword); });
     if (dialog.exec() != QDialog::Accepted)
         return false;

@@ -14,7 +14,7 @@
 #include <QVBoxLayout>
 
 CRankingDlg::CRankingDlg(const CStringTable& strings, int languageBase, const CStandings& standings,
-                         const std::array<int, STANDING_SEATS>& pictureResources, QWidget* parent)
+                         const std::array<int, SEAT_COUNT>& pictureResources, QWidget* parent)
     : QDialog(parent)
 {
     auto text = [&](int offset) { return QString::fromStdString(strings.Load(languageBase + offset)); };
@@ -58,9 +58,9 @@ CRankingDlg::CRankingDlg(const CStringTable& strings, int languageBase, const CS
 
     auto* others = new QHBoxLayout;
     others->setSpacing(12);
-    std::array<QFrame*, STANDING_SEATS - 1> cards{};
-    std::array<QLayoutItem*, 2 * (STANDING_SEATS - 1)> lines{};
-    for (int place = 1; place < STANDING_SEATS; ++place) {
+    std::array<QFrame*, SEAT_COUNT - 1> cards{};
+    std::array<QLayoutItem*, 2 * (SEAT_COUNT - 1)> lines{};
+    for (int place = 1; place < SEAT_COUNT; ++place) {
         auto* card = new QFrame;
         card->setObjectName(QStringLiteral("place"));
         cards[place - 1] = card;

@@ -16,11 +16,11 @@ class CRankingDlg : public QDialog {
     Q_OBJECT
 public:
     CRankingDlg(const CStringTable& strings, int languageBase, const CStandings& standings,
-                const std::array<int, STANDING_SEATS>& pictureResources, QWidget* parent = nullptr);
+                const std::array<int, SEAT_COUNT>& pictureResources, QWidget* parent = nullptr);
 
     // Place 0 is the best.
     CPictureFrame* PictureFrame(int place) const { return m_pictures.at(place); }
 
 private:
-    std::array<CPictureFrame*, STANDING_SEATS> m_pictures{};
+    std::array<CPictureFrame*, SEAT_COUNT> m_pictures{};
 };

@@ -50,7 +50,7 @@ CResultsDlg::CResultsDlg(const CStringTable& strings, int languageBase, const CS
     grid->setContentsMargins(16, 10, 16, 10);
     grid->setHorizontalSpacing(14);
     grid->setVerticalSpacing(8);
-    for (int place = 1; place < STANDING_SEATS; ++place) {
+    for (int place = 1; place < SEAT_COUNT; ++place) {
         int row = place - 1;
         QString number = QString::number(place + 1);
         grid->addWidget(StandingsLabel(text(TEXT_RESULTS_SECOND + row), "placeLabel" + number, "text"), row, 0);

@@ -138,7 +138,7 @@ TEST_P(ConfigLayoutTest, ShortFileReadsZerosWhereAllowedElseDefaults)
     WriteWhole(Path(), "header\nHans\n0\n1\n");
     CConfigValues values = Read().values;
     EXPECT_EQ(values.seats[0], (CSeatSettings{"Hans", 1, 0}));
-    for (int seat = 1; seat < CONFIG_SEATS; ++seat)
+    for (int seat = 1; seat < SEAT_COUNT; ++seat)
         EXPECT_EQ(values.seats[seat], (CSeatSettings{"", 0, 0}));
     for (const CConfigLine& line : Layout().lines) {
         const CSettingRule& rule = *line.rule;

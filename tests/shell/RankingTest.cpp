@@ -11,11 +11,11 @@
 
 namespace {
 
-using Places = std::array<int, STANDING_SEATS>;
+using Places = std::array<int, SEAT_COUNT>;
 
 struct PlaceCase {
     const char* name;
-    std::array<long, STANDING_SEATS> points;
+    std::array<long, SEAT_COUNT> points;
     Places seats;
 };
 
@@ -39,8 +39,8 @@ INSTANTIATE_TEST_SUITE_P(Cases, PlaceSeatsTest,
 TEST(PlaceSeatsTest, EveryOrderGivesASortedPermutation)
 {
     for (int code = 0; code < 256; ++code) {
-        std::array<long, STANDING_SEATS> points;
-        for (int seat = 0; seat < STANDING_SEATS; ++seat)
+        std::array<long, SEAT_COUNT> points;
+        for (int seat = 0; seat < SEAT_COUNT; ++seat)
             points[seat] = (code >> (2 * seat)) & 3;
         Places expected = {0, 1, 2, 3};
         std::stable_sort(expected.begin(), expected.end(), [&](int a, int b) {
@@ -52,7 +52,7 @@ TEST(PlaceSeatsTest, EveryOrderGivesASortedPermutation)
 
 const CStringTable TEXTS{{1112, "nicht erstellt"}, {1113, "nicht gefunden"}, {1114, "eintragen?"}};
 
-CSeatScores Seats(std::array<long, STANDING_SEATS> scores)
+CSeatScores Seats(std::array<long, SEAT_COUNT> scores)
 {
     return {{{"Peter", scores[0]}, {"Frank", scores[1]}, {"Tina", scores[2]}, {"Linda", scores[3]}}};
 }

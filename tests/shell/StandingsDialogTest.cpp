@@ -152,7 +152,7 @@ TEST_P(RankingDlgTest, ShowsEachPlaceWithItsLabelTotalAndPicture)
     }
     const char* names[] = {"Peter", "Tina", "Frank", "Linda"};
     const char* totals[] = {"120", "80", "80", "0"};
-    for (int place = 0; place < STANDING_SEATS; ++place) {
+    for (int place = 0; place < SEAT_COUNT; ++place) {
         std::string number = std::to_string(place + 1);
         EXPECT_EQ(LabelText(dialog, ("placeName" + number).c_str()), QString::fromLatin1(names[place]));
         EXPECT_EQ(LabelText(dialog, ("placePoints" + number).c_str()), QString::fromLatin1(totals[place]));
@@ -242,7 +242,7 @@ TEST(QtStandingsViewTest, RankingListOpensWithTheProgramsPictures)
         auto* dialog = qobject_cast<CRankingDlg*>(QApplication::activeModalWidget());
         if (!dialog)
             return;
-        for (int place = 0; place < STANDING_SEATS; ++place)
+        for (int place = 0; place < SEAT_COUNT; ++place)
             resources.push_back(dialog->PictureFrame(place)->Resource());
         dialog->accept();
     });

@@ -33,24 +33,71 @@ void ExpectEveryCardPlacedOnce(const CTabuloDoc& doc)
 
 } // namespace
 
-TEST_F(ZimTable, NewDocumentStartsFromTheDefaults)
+TEST_F(ZimTable, NewDocumentTakesTheSharedDefaultsAndTheSystemLanguage)
 {
-    EXPECT_EQ(doc->settings.PointsToWin, 200);
-    EXPECT_EQ(doc->settings.CardsPerPlayer, 5);
-    EXPECT_EQ(doc->settings.ComputerMoveTime, 400);
-    EXPECT_EQ(doc->settings.CardSpeed, 40);
-    EXPECT_EQ(doc->settings.RuleEightOnEight, 1);
-    EXPECT_EQ(doc->settings.RuleLayAfterDraw, 0);
-    EXPECT_EQ(doc->settings.BackgroundColor, (CColor{0, 128, 0}));
-    EXPECT_EQ(doc->Seat(2).Name, "Tina");
-    EXPECT_EQ(doc->Seat(0).Computer, 0);
-    EXPECT_EQ(doc->Seat(3).Computer, 1);
-    EXPECT_EQ(doc->Seat(3).HandY, 310);
-    EXPECT_EQ(doc->Card(13).FaceImageId(), 149);
-    EXPECT_EQ(doc->Card(5).points, 20);
-    EXPECT_EQ(doc->Card(32).points, 11);
-    EXPECT_EQ(doc->Card(1).points, 0);
-    EXPECT_EQ(doc->WindowsDirectory.back(), '/');
+    struct Case {
+        const char* systemLanguage;
+        int languageBase;
+        const char* why;
+    };
+    const Case cases[] = {
+        {"DEU", LANGUAGE_GERMAN, "the table's own language"},
+        {"EN", LANGUAGE_ENGLISH, "the system's language wins over the table's"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.why);
+        platform.systemLanguage = c.systemLanguage;
+        // A document of its own: the fixture turns the glides off in its one.
+        CTabuloDoc fresh(platform);
+
+        CZimSettings expected = DefaultSettings(ZimSettingsTable());
+        expected.LanguageBase = c.languageBase;
+        EXPECT_TRUE(fresh.settings == expected);
+
+        CConfigValues defaultFile = DefaultConfig(ZimConfigLayout(), c.languageBase);
+        for (int seat = 0; seat < SEAT_COUNT; ++seat) {
+            const CPlayer& player = fresh.Seat(seat);
+            EXPECT_EQ(player.Name, defaultFile.seats[seat].Name) << seat;
+            EXPECT_EQ(player.Plays, defaultFile.seats[seat].Plays) << seat;
+            EXPECT_EQ(player.InRound, player.Plays) << seat;
+            EXPECT_EQ(player.Computer, defaultFile.seats[seat].Computer) << seat;
+        }
+        // The person's seat is never the computer's.
+        EXPECT_EQ(fresh.Seat(0).Computer, 0);
+
+        // Written now, the file would be the default file to the line.
+        CConfigValues written = fresh.ConfigValues();
+        EXPECT_EQ(written.numbers, defaultFile.numbers);
+        EXPECT_EQ(written.texts, defaultFile.texts);
+        EXPECT_TRUE(written == defaultFile);
+        EXPECT_EQ(fresh.WindowsDirectory.back(), '/');
+    }
+}
+
+TEST_F(ZimTable, SettingsFolderGetsItsSeparator)
+{
+    std::string bare = settingsFolder.substr(0, settingsFolder.size() - 1);
+    platform.settingsDirectory = bare;
+    CTabuloDoc fresh(platform);
+    EXPECT_EQ(fresh.WindowsDirectory, bare + "/");
+    EXPECT_EQ(fresh.ConfigPath(), bare + "/zim32.ini");
+}
+
+TEST_F(ZimTable, CardsCountZimsPointsByRank)
+{
+    struct Case {
+        char rank;
+        int points;
+    };
+    // Jack 20, queen 3, king 4, ace 11; the number cards count nothing.
+    const Case cases[] = {{'7', 0}, {'8', 0}, {'9', 0}, {'Z', 0}, {'B', 20}, {'D', 3}, {'K', 4}, {'A', 11}};
+    for (const Case& c : cases) {
+        // In every suit alike.
+        for (char suit : std::string("KHPX")) {
+            std::string name{suit, c.rank};
+            EXPECT_EQ(doc->Card(CardNamed(name)).points, c.points) << name;
+        }
+    }
 }
 
 TEST(ZimLanguage, ProfileValueChoosesGermanOrEnglish)

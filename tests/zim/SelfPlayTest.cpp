@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "cards/CardStyle.h"
-#include "zim/SelfPlay.h"
+#include "zim/ZimSelfPlay.h"
 #include "zim/TabuloDoc.h"
 #include "zim/TabuloEngine.h"
 
@@ -151,9 +151,9 @@ private:
 std::string PlayChecked(const PlaySetup& setup, long seed, long rounds, CTableChecker& checker)
 {
     std::string fault;
-    CSelfPlayOptions options;
-    options.rounds = rounds;
-    options.seed = seed;
+    CZimSelfPlayOptions options;
+    options.request.rounds = rounds;
+    options.request.seed = seed;
     options.configure = [&](CTabuloEngine& engine) {
         Configure(engine, setup);
         // Every card the computer lays must be one the rules allow.
@@ -222,9 +222,9 @@ TEST(ZimSelfPlayCrowded, RoundsWithNothingLeftToDrawEnd)
 
 CSelfPlayResult PlayRounds(long seed)
 {
-    CSelfPlayOptions options;
-    options.rounds = 400;
-    options.seed = seed;
+    CZimSelfPlayOptions options;
+    options.request.rounds = 400;
+    options.request.seed = seed;
     return RunSelfPlay(options);
 }
 

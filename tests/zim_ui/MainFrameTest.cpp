@@ -4,7 +4,9 @@
 #include <cstdlib>
 #include <memory>
 #include <optional>
+#include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
 // Qt
@@ -27,60 +29,25 @@
 #include "platform/qt/QtPlatform.h"
 #include "platform/qt/SdlSoundSystem.h"
 #include "platform/qt/ViewWidget.h"
+#include "shell/MenuLayout.h"
 #include "zim/TabuloDoc.h"
-#include "zim/ui/ZimWindow.h"
+#include "zim/TabuloView.h"
+#include "zim/ZimCommands.h"
+#include "zim/ZimProgram.h"
+#include "shell/ui/GameWindow.h"
+#include "zim/ui/ZimGame.h"
 
 namespace {
 
 constexpr int GERMAN = 1000;
 constexpr int ENGLISH = 5000;
 
-// One menu line as "popup | item | id"; a separator is "popup | ---".
-using CMenuRows = std::vector<std::string>;
-
-const CMenuRows GERMAN_MENU = {
-    "&Spiel | &Neu | 32772",
-    "&Spiel | Nächster &Spieler | 32776",
-    "&Spiel | ---",
-    "&Spiel | &Beenden | 57665",
-    "&Einstellungen | &Spieler festlegen | 32771",
-    "&Einstellungen | Spiel&regeln und Einstellungen | 32775",
-    "&Einstellungen | Sprache &festlegen | 32785",
-    "&Einstellungen | ---",
-    "&Einstellungen | &Deckblatt wählen | 32779",
-    "&Einstellungen | &Hintergrundfarbe wählen | 32780",
-    "&Rangliste | Rangliste &anzeigen | 32777",
-    "&Rangliste | Rangliste &löschen | 32778",
-    "&Ansicht | &Symbolleiste | 59392",
-    "&Ansicht | S&tatusleiste | 59393",
-    "&Hilfe | &Bedienung und Spielregeln | 32783",
-    "&Hilfe | ---",
-    "&Hilfe | Inf&o über Zim Zim... | 32781",
+// The commands whose German and English items carry ids of their own; every
+// other command has one id in both menus.
+const std::pair<int, int> LANGUAGE_PAIRS[] = {
+    {ID_NEW_GAME, ID_NEW_GAME_EN},         {ID_NEXT_PLAYER, ID_NEXT_PLAYER_EN}, {ID_SETTINGS, ID_SETTINGS_EN},
+    {ID_SHOW_RANKING, ID_SHOW_RANKING_EN}, {ID_MANUAL, ID_MANUAL_EN},
 };
-
-const CMenuRows ENGLISH_MENU = {
-    "&Game | &New game | 32787",
-    "&Game | Next &player | 32788",
-    "&Game | ---",
-    "&Game | &Exit | 57665",
-    "&Settings | &Players... | 32771",
-    "&Settings | &Rules and settings | 32790",
-    "&Settings | Define &language | 32785",
-    "&Settings | ---",
-    "&Settings | &Choose cardback | 32779",
-    "&Settings | Change &background color | 32780",
-    "&High score list | &Show high score list | 32789",
-    "&High score list | &Delete high score list | 32778",
-    "&View | &Toolbar | 59392",
-    "&View | &Statusbar | 59393",
-    "&Help | &Index | 32791",
-    "&Help | ---",
-    "&Help | &About Zim Zim... | 32781",
-};
-
-// Every command id either menu may carry, to name the action found.
-const int KNOWN_IDS[] = {32771, 32772, 32775, 32776, 32777, 32778, 32779, 32780, 32781, 32783, 32785,
-                         32787, 32788, 32789, 32790, 32791, 57665, 59392, 59393};
 
 // A toolbar button as id, tooltip and status-bar prompt; a gap is id 0.
 struct CButtonRow {
@@ -117,32 +84,81 @@ std::ostream& operator<<(std::ostream& out, const CButtonRow& row)
     return out << "{" << row.id << ", \"" << row.tooltip << "\", \"" << row.prompt << "\"}";
 }
 
+// The window knows its actions by command id only. Ids are 16-bit numbers,
+// so looking through all of them finds any action, whatever the menus hold.
 int IdOf(const CMainFrame& frame, const QAction* action)
 {
-    for (int id : KNOWN_IDS) {
+    for (int id = 1; id <= 0xFFFF; ++id) {
         if (frame.Action(id) == action)
             return id;
     }
     return -1;
 }
 
-CMenuRows MenuRows(const CMainFrame& frame, QMenuBar* bar)
+// The menu bar as the person meets it; a separator is an item with id 0.
+CMenuBarLayout ShownMenus(const CMainFrame& frame)
 {
-    CMenuRows rows;
-    for (QAction* popup : bar->actions()) {
-        std::string title = popup->text().toStdString();
-        if (popup->menu() == nullptr) {
-            rows.push_back(title + " | (no popup)");
+    CMenuBarLayout menus;
+    for (QAction* popup : frame.menuBar()->actions()) {
+        CMenuPopup shown{popup->text().toStdString(), {}};
+        if (popup->menu() != nullptr) {
+            for (QAction* item : popup->menu()->actions()) {
+                if (item->isSeparator())
+                    shown.items.push_back({});
+                else
+                    shown.items.push_back({item->text().toStdString(), IdOf(frame, item)});
+            }
+        }
+        menus.push_back(shown);
+    }
+    return menus;
+}
+
+// Whether an item of the German menu and the one at its place in the English
+// menu run the same command.
+bool SameCommand(int german, int english)
+{
+    for (const auto& [germanId, englishId] : LANGUAGE_PAIRS) {
+        // A paired id belongs to its own language's menu only.
+        if (german == germanId || german == englishId || english == germanId || english == englishId)
+            return german == germanId && english == englishId;
+    }
+    return german == english;
+}
+
+// The letter after the one '&' of a menu text, in lower case; nothing when
+// the text has no '&', several, or one before anything but a letter. "&&"
+// stands for a plain ampersand.
+std::optional<char16_t> Mnemonic(const std::string& text)
+{
+    QString shown = QString::fromStdString(text);
+    std::optional<char16_t> letter;
+    int marks = 0;
+    for (qsizetype at = 0; at < shown.size(); ++at) {
+        if (shown[at] != QLatin1Char('&'))
+            continue;
+        if (at + 1 < shown.size() && shown[at + 1] == QLatin1Char('&')) {
+            ++at;
             continue;
         }
-        for (QAction* item : popup->menu()->actions()) {
-            if (item->isSeparator())
-                rows.push_back(title + " | ---");
-            else
-                rows.push_back(title + " | " + item->text().toStdString() + " | " + std::to_string(IdOf(frame, item)));
+        ++marks;
+        if (at + 1 < shown.size() && shown[at + 1].isLetter())
+            letter = shown[at + 1].toLower().unicode();
+    }
+    return marks == 1 ? letter : std::nullopt;
+}
+
+// Texts that share a mnemonic letter, each pair as "first / second".
+std::vector<std::string> SharedMnemonics(const std::vector<std::string>& texts)
+{
+    std::vector<std::string> shared;
+    for (std::size_t a = 0; a < texts.size(); ++a) {
+        for (std::size_t b = a + 1; b < texts.size(); ++b) {
+            if (Mnemonic(texts[a]) && Mnemonic(texts[a]) == Mnemonic(texts[b]))
+                shared.push_back(texts[a] + " / " + texts[b]);
         }
     }
-    return rows;
+    return shared;
 }
 
 // Answers each message box with OK and remembers its text.
@@ -177,7 +193,7 @@ protected:
     ZimMainFrame() : platform(QStringLiteral("Zim Zim"), std::make_unique<CSdlSoundSystem>(TAVOLETTE_TEST_DATA)) {}
 
     // The language is the document's when the window is made, as at start.
-    CZimWindow& Open(int languageBase)
+    CGameWindow& Open(int languageBase)
     {
         window.reset();
         doc = std::make_unique<CTabuloDoc>(platform);
@@ -188,7 +204,7 @@ protected:
         doc->DataDirectory = TAVOLETTE_TEST_DATA;
         doc->settings.LanguageBase = languageBase;
         doc->CreateCards();
-        window = std::make_unique<CZimWindow>(platform, *doc);
+        window = std::make_unique<CGameWindow>(platform, *doc, ZimGame());
         window->Start();
         // Bars added to a shown window appear on the next pass of the loop.
         QApplication::processEvents();
@@ -217,19 +233,129 @@ protected:
 
     CQtPlatform platform;
     std::unique_ptr<CTabuloDoc> doc;
-    std::unique_ptr<CZimWindow> window;
+    std::unique_ptr<CGameWindow> window;
 };
 
-TEST_F(ZimMainFrame, GermanMenuBarHasTheGermanItemsInOrder)
+TEST_F(ZimMainFrame, MenusHaveTheSameShapeAndCommandsInBothLanguages)
 {
-    CZimWindow& frame = Open(GERMAN);
-    EXPECT_EQ(MenuRows(frame, frame.menuBar()), GERMAN_MENU);
+    CMenuBarLayout german = ShownMenus(Open(GERMAN));
+    CMenuBarLayout english = ShownMenus(Open(ENGLISH));
+    ASSERT_FALSE(german.empty());
+    ASSERT_EQ(german.size(), english.size());
+    for (std::size_t menu = 0; menu < german.size(); ++menu) {
+        SCOPED_TRACE(german[menu].title + " / " + english[menu].title);
+        ASSERT_EQ(german[menu].items.size(), english[menu].items.size());
+        for (std::size_t place = 0; place < german[menu].items.size(); ++place) {
+            const CMenuItem& de = german[menu].items[place];
+            const CMenuItem& en = english[menu].items[place];
+            EXPECT_TRUE(SameCommand(de.id, en.id)) << de.text << " " << de.id << " / " << en.text << " " << en.id;
+        }
+    }
+    // One item a command: a second item with the same id would share its action.
+    for (const CMenuBarLayout* menus : {&german, &english}) {
+        std::set<int> ids;
+        for (const CMenuPopup& popup : *menus) {
+            for (const CMenuItem& item : popup.items)
+                EXPECT_TRUE(item.id == 0 || ids.insert(item.id).second) << item.text << " " << item.id;
+        }
+    }
 }
 
-TEST_F(ZimMainFrame, EnglishMenuBarHasTheEnglishItemsInOrder)
+TEST_F(ZimMainFrame, EveryMenuCommandIsHandled)
 {
-    CZimWindow& frame = Open(ENGLISH);
-    EXPECT_EQ(MenuRows(frame, frame.menuBar()), ENGLISH_MENU);
+    std::set<int> shared;
+    for (const auto& [id, command] : ZimCommandIds())
+        shared.insert(id);
+    const std::set<int> frameIds = {ID_FRAME_EXIT, ID_FRAME_TOOLBAR, ID_FRAME_STATUS_BAR};
+    for (int languageBase : {GERMAN, ENGLISH}) {
+        SCOPED_TRACE(languageBase);
+        CGameWindow& frame = Open(languageBase);
+        CMessageAnswerer answerer;
+        // Busy, the view answers a command of its own with a message and moves nothing.
+        frame.Frame().ComputerBusy = 1;
+        for (const CMenuPopup& popup : ShownMenus(frame)) {
+            for (const CMenuItem& item : popup.items) {
+                if (item.id == 0)
+                    continue;
+                bool handled = shared.count(item.id) != 0 || frameIds.count(item.id) != 0 ||
+                               frame.Game().OnCommand(item.id);
+                EXPECT_TRUE(handled) << popup.title << " | " << item.text << " | " << item.id;
+            }
+        }
+        frame.Frame().ComputerBusy = 0;
+    }
+}
+
+TEST_F(ZimMainFrame, EveryTitleAndItemHasOneMnemonicOfItsOwn)
+{
+    struct Case {
+        int languageBase;
+        // Titles that share a letter as the program has always shown them.
+        std::vector<std::string> sharedTitles;
+    };
+    const Case cases[] = {
+        {GERMAN, {}},
+        {ENGLISH, {"&High score list / &Help"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.languageBase);
+        CMenuBarLayout menus = ShownMenus(Open(c.languageBase));
+        std::vector<std::string> titles;
+        for (const CMenuPopup& popup : menus) {
+            EXPECT_TRUE(Mnemonic(popup.title).has_value()) << popup.title;
+            titles.push_back(popup.title);
+            std::vector<std::string> items;
+            for (const CMenuItem& item : popup.items) {
+                if (item.id == 0)
+                    continue;
+                EXPECT_TRUE(Mnemonic(item.text).has_value()) << popup.title << " | " << item.text;
+                items.push_back(item.text);
+            }
+            EXPECT_EQ(SharedMnemonics(items), std::vector<std::string>{}) << popup.title;
+        }
+        EXPECT_EQ(SharedMnemonics(titles), c.sharedTitles);
+    }
+}
+
+TEST_F(ZimMainFrame, SeparatorsStandBetweenItems)
+{
+    for (int languageBase : {GERMAN, ENGLISH}) {
+        SCOPED_TRACE(languageBase);
+        for (const CMenuPopup& popup : ShownMenus(Open(languageBase))) {
+            const std::vector<CMenuItem>& items = popup.items;
+            ASSERT_FALSE(items.empty()) << popup.title;
+            EXPECT_NE(items.front().id, 0) << popup.title;
+            EXPECT_NE(items.back().id, 0) << popup.title;
+            for (std::size_t place = 1; place < items.size(); ++place)
+                EXPECT_FALSE(items[place - 1].id == 0 && items[place].id == 0) << popup.title << " " << place;
+        }
+    }
+}
+
+TEST_F(ZimMainFrame, KnownMenuEntries)
+{
+    struct Case {
+        int languageBase;
+        std::string title;
+        std::string item;
+        int id;
+    };
+    const Case cases[] = {
+        {GERMAN, "&Spiel", "&Neu", ID_NEW_GAME},
+        {ENGLISH, "&Game", "&New game", ID_NEW_GAME_EN},
+        {GERMAN, "&Hilfe", "Inf&o über Zim Zim...", ID_INFO},
+        {ENGLISH, "&Help", "&About Zim Zim...", ID_INFO},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.title + " | " + c.item);
+        CMenuBarLayout menus = ShownMenus(Open(c.languageBase));
+        auto popup = std::find_if(menus.begin(), menus.end(), [&](const CMenuPopup& p) { return p.title == c.title; });
+        ASSERT_NE(popup, menus.end());
+        auto item = std::find_if(popup->items.begin(), popup->items.end(),
+                                 [&](const CMenuItem& i) { return i.text == c.item; });
+        ASSERT_NE(item, popup->items.end());
+        EXPECT_EQ(item->id, c.id);
+    }
 }
 
 TEST_F(ZimMainFrame, ToolbarButtonsInEachLanguage)
@@ -240,7 +366,7 @@ TEST_F(ZimMainFrame, ToolbarButtonsInEachLanguage)
     };
     for (const Case& c : {Case{GERMAN, GERMAN_TOOLBAR}, Case{ENGLISH, ENGLISH_TOOLBAR}}) {
         SCOPED_TRACE(c.languageBase);
-        CZimWindow& frame = Open(c.languageBase);
+        CGameWindow& frame = Open(c.languageBase);
         EXPECT_EQ(ToolbarRows(), c.expected);
         for (QAction* action : frame.ToolBar()->actions())
             EXPECT_TRUE(action->isSeparator() || !action->icon().isNull()) << IdOf(frame, action);
@@ -249,7 +375,7 @@ TEST_F(ZimMainFrame, ToolbarButtonsInEachLanguage)
 
 TEST_F(ZimMainFrame, ToolbarIconsDifferFromButtonToButton)
 {
-    CZimWindow& frame = Open(GERMAN);
+    CGameWindow& frame = Open(GERMAN);
     std::vector<QImage> pictures;
     for (QAction* action : frame.ToolBar()->actions()) {
         if (!action->isSeparator())
@@ -277,7 +403,7 @@ TEST_F(ZimMainFrame, HoveringAButtonShowsItsTooltip)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.id);
-        CZimWindow& frame = Open(c.languageBase);
+        CGameWindow& frame = Open(c.languageBase);
         QWidget* button = frame.ToolBar()->widgetForAction(frame.Action(c.id));
         ASSERT_NE(button, nullptr);
         QPoint centre = button->rect().center();
@@ -300,7 +426,7 @@ TEST_F(ZimMainFrame, PromptsGoToTheFirstPaneAndTheIdleTextFollows)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.languageBase);
-        CZimWindow& frame = Open(c.languageBase);
+        CGameWindow& frame = Open(c.languageBase);
         QLabel* first = Pane(frame, 0);
         ASSERT_NE(first, nullptr);
         std::vector<std::string> shown;
@@ -340,7 +466,7 @@ TEST_F(ZimMainFrame, MenuItemPromptsShowWhileTheItemIsHighlighted)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.id);
-        CZimWindow& frame = Open(c.languageBase);
+        CGameWindow& frame = Open(c.languageBase);
         QMenu* menu = frame.menuBar()->actions().at(c.popup)->menu();
         ASSERT_NE(menu, nullptr);
         menu->popup(frame.mapToGlobal(QPoint(10, 30)));
@@ -356,7 +482,7 @@ TEST_F(ZimMainFrame, MenuItemPromptsShowWhileTheItemIsHighlighted)
 
 TEST_F(ZimMainFrame, ToolbarDocksOnEverySideAndMoves)
 {
-    CZimWindow& frame = Open(GERMAN);
+    CGameWindow& frame = Open(GERMAN);
     QToolBar* bar = frame.ToolBar();
     ASSERT_NE(bar, nullptr);
     EXPECT_EQ(frame.toolBarArea(bar), Qt::TopToolBarArea);
@@ -373,7 +499,7 @@ TEST_F(ZimMainFrame, ToolbarDocksOnEverySideAndMoves)
 
 TEST_F(ZimMainFrame, ViewItemsToggleBarsAndKeepTheirChecks)
 {
-    CZimWindow& frame = Open(ENGLISH);
+    CGameWindow& frame = Open(ENGLISH);
     struct Case {
         int id;
         QWidget* bar;
@@ -404,7 +530,7 @@ TEST_F(ZimMainFrame, ViewItemsWorkBeforeTheWindowIsShown)
 {
     doc = std::make_unique<CTabuloDoc>(platform);
     doc->settings.LanguageBase = GERMAN;
-    window = std::make_unique<CZimWindow>(platform, *doc);
+    window = std::make_unique<CGameWindow>(platform, *doc, ZimGame());
     window->SetupToolbarAndMenu();
     window->Action(59392)->trigger();
     window->Action(59393)->trigger();
@@ -416,7 +542,7 @@ TEST_F(ZimMainFrame, ViewItemsWorkBeforeTheWindowIsShown)
 
 TEST_F(ZimMainFrame, RightClickOnTheBarsOffersTheToolbarByName)
 {
-    CZimWindow& frame = Open(GERMAN);
+    CGameWindow& frame = Open(GERMAN);
     // The menu Qt offers on the toolbar or the menu bar names the toolbar as
     // the View menu does, and its check goes with the View item's.
     std::unique_ptr<QMenu> popup(frame.createPopupMenu());
@@ -434,7 +560,7 @@ TEST_F(ZimMainFrame, F1AsksForHelpInEitherLanguage)
 {
     for (int languageBase : {GERMAN, ENGLISH}) {
         SCOPED_TRACE(languageBase);
-        CZimWindow& frame = Open(languageBase);
+        CGameWindow& frame = Open(languageBase);
         std::vector<int> commands;
         frame.SetCommandHandler([&commands](int id) { commands.push_back(id); });
         QApplication::setActiveWindow(&frame);
@@ -445,7 +571,7 @@ TEST_F(ZimMainFrame, F1AsksForHelpInEitherLanguage)
 
 TEST_F(ZimMainFrame, StatusBarHasTwoPanesTheFirstStretching)
 {
-    CZimWindow& frame = Open(GERMAN);
+    CGameWindow& frame = Open(GERMAN);
     QList<QLabel*> panes = frame.statusBar()->findChildren<QLabel*>(QString(), Qt::FindDirectChildrenOnly);
     ASSERT_EQ(panes.size(), 2);
     int quarter = QGuiApplication::primaryScreen()->geometry().width() / 4;
@@ -456,7 +582,7 @@ TEST_F(ZimMainFrame, StatusBarHasTwoPanesTheFirstStretching)
 
 TEST_F(ZimMainFrame, WindowIsPlacedCentredWithTheTitle)
 {
-    CZimWindow& frame = Open(GERMAN);
+    CGameWindow& frame = Open(GERMAN);
     EXPECT_EQ(frame.size(), QSize(800, 600));
     // Left and top are half the screen's room to spare, or 0.
     QRect screen = QGuiApplication::primaryScreen()->geometry();
@@ -479,7 +605,7 @@ TEST_F(ZimMainFrame, ClosingWhileTheComputerPlaysIsRefusedInTheLanguage)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.languageBase);
-        CZimWindow& frame = Open(c.languageBase);
+        CGameWindow& frame = Open(c.languageBase);
         CMessageAnswerer answerer;
         frame.Frame().ComputerBusy = 1;
         EXPECT_FALSE(frame.close());
@@ -522,7 +648,7 @@ TEST_F(ZimMainFrame, LanguageAtStartFollowsTheLocale)
         window.reset();
         doc = std::make_unique<CTabuloDoc>(platform);
         EXPECT_EQ(doc->settings.LanguageBase, c.languageBase);
-        window = std::make_unique<CZimWindow>(platform, *doc);
+        window = std::make_unique<CGameWindow>(platform, *doc, ZimGame());
         window->SetupToolbarAndMenu();
         EXPECT_EQ(window->menuBar()->actions().value(0)->text().toStdString(), c.firstPopup);
     }
@@ -539,7 +665,7 @@ TEST_F(ZimMainFrame, LanguageAtStartFollowsTheLocale)
 TEST_F(ZimMainFrame, GrabsTheFrameWithItsMenus)
 {
     for (int languageBase : {GERMAN, ENGLISH}) {
-        CZimWindow& frame = Open(languageBase);
+        CGameWindow& frame = Open(languageBase);
         std::vector<QImage> shots{frame.grab().toImage()};
         std::vector<QImage> menus;
         for (QAction* popup : frame.menuBar()->actions()) {

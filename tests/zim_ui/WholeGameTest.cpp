@@ -23,7 +23,8 @@
 #include "zim/TabuloDoc.h"
 #include "zim/TabuloView.h"
 #include "zim/ZimCommands.h"
-#include "zim/ui/ZimWindow.h"
+#include "shell/ui/GameWindow.h"
+#include "zim/ui/ZimGame.h"
 
 namespace {
 
@@ -77,7 +78,7 @@ protected:
         doc->settings.MusicOn = 0;
         doc->DataDirectory = TAVOLETTE_TEST_DATA;
         doc->CreateCards();
-        window = std::make_unique<CZimWindow>(platform, *doc);
+        window = std::make_unique<CGameWindow>(platform, *doc, ZimGame());
     }
 
     QPoint VisiblePartOf(int card)
@@ -120,7 +121,7 @@ protected:
 
     CQtPlatform platform;
     std::unique_ptr<CTabuloDoc> doc;
-    std::unique_ptr<CZimWindow> window;
+    std::unique_ptr<CGameWindow> window;
 };
 
 TEST_F(ZimWholeGame, APersonPlaysAGameWithTheMouseToTheResults)
@@ -133,7 +134,7 @@ TEST_F(ZimWholeGame, APersonPlaysAGameWithTheMouseToTheResults)
     // something else lies there.)
     WaitForThePerson();
     while (doc->Card(doc->DiscardPile.Top()).rank == RANK_EIGHT) {
-        window->View().NewRound();
+        window->Game().NewRound();
         WaitForThePerson();
     }
     window->Action(ID_NEXT_PLAYER)->trigger();

@@ -12,7 +12,8 @@
 #include "zim/TabuloDoc.h"
 #include "zim/TabuloView.h"
 #include "zim/ZimStrings.h"
-#include "zim/ui/ZimWindow.h"
+#include "shell/ui/GameWindow.h"
+#include "zim/ui/ZimGame.h"
 
 namespace {
 
@@ -37,12 +38,12 @@ protected:
         doc->settings.CardSpeed = 40;
         doc->settings.ComputerMoveTime = 200;
         doc->CreateCards();
-        window = std::make_unique<CZimWindow>(platform, *doc);
+        window = std::make_unique<CGameWindow>(platform, *doc, ZimGame());
     }
 
     CQtPlatform platform;
     std::unique_ptr<CTabuloDoc> doc;
-    std::unique_ptr<CZimWindow> window;
+    std::unique_ptr<CGameWindow> window;
 };
 
 TEST_F(ZimWindowTest, OpensCentredAndDealsOntoTheGreenTable)

@@ -1,7 +1,9 @@
-#include "zim/SelfPlay.h"
+#include "zim/ZimSelfPlay.h"
 
 #include <chrono>
-#include <ostream>
+#include <string>
+#include <utility>
+#include <vector>
 
 #include "platform/headless/HeadlessPlatform.h"
 #include "shell/FrameState.h"
@@ -11,9 +13,9 @@
 #include "zim/TabuloEngine.h"
 #include "zim/ZimStrings.h"
 
-CSelfPlayResult RunSelfPlay(const CSelfPlayOptions& options)
+CSelfPlayResult RunSelfPlay(const CZimSelfPlayOptions& options)
 {
-    CHeadlessPlatform platform(static_cast<std::time_t>(options.seed));
+    CHeadlessPlatform platform(static_cast<std::time_t>(options.request.seed));
     platform.recording = false;
     CHeadlessScreen screen;
     CFrameState frame;
@@ -32,7 +34,9 @@ CSelfPlayResult RunSelfPlay(const CSelfPlayOptions& options)
         options.configure(engine);
     if (options.afterMove)
         platform.onWait = [&](int) { options.afterMove(engine); };
-    engine.RoundLimit = options.rounds;
+    engine.RoundLimit = options.request.rounds;
+    engine.record = CGameRecord(options.request.record);
+    engine.record.Begin("zim", PlaySettings(ZimSettingsTable(), doc.settings));
 
     auto started = std::chrono::steady_clock::now();
     engine.StartFirstRound();
@@ -41,7 +45,7 @@ CSelfPlayResult RunSelfPlay(const CSelfPlayOptions& options)
     auto finished = std::chrono::steady_clock::now();
 
     CSelfPlayResult result;
-    result.rounds = options.rounds;
+    result.rounds = options.request.rounds;
     result.games = dialogs.gameResults;
     for (int seat = 0; seat < SEAT_COUNT; ++seat) {
         result.names[seat] = doc.Seat(seat).Name;
@@ -49,13 +53,4 @@ CSelfPlayResult RunSelfPlay(const CSelfPlayOptions& options)
     }
     result.seconds = std::chrono::duration<double>(finished - started).count();
     return result;
-}
-
-void PrintSelfPlay(const CSelfPlayResult& result, std::ostream& out)
-{
-    out << "rounds: " << result.rounds << ", games finished: " << result.games << "\n";
-    for (int seat = 0; seat < 4; ++seat)
-        out << "seat " << seat << " (" << result.names[seat] << "): " << result.scores[seat] << "\n";
-    double perSecond = result.seconds > 0 ? result.rounds / result.seconds : 0;
-    out << "rounds per second: " << static_cast<long>(perSecond) << "\n";
 }

@@ -7,25 +7,27 @@
 #include "shell/FrameState.h"
 #include "shell/ui/MainFrame.h"
 
+struct CGameProgram;
 class CGameCommands;
+class CGameDoc;
+class CGameTable;
 class CQtGameDialogs;
 class CQtPlatform;
-class CTabuloDoc;
-class CTabuloView;
 class CViewWidget;
 
-// Zim's main window: the table in the middle, menus, toolbar and status bar.
-class CZimWindow : public CMainFrame {
+// A game's main window: the table in the middle, menus, toolbar and status
+// bar, the dialogs and the shared commands.
+class CGameWindow : public CMainFrame {
     Q_OBJECT
 public:
-    CZimWindow(CQtPlatform& platform, CTabuloDoc& doc);
-    ~CZimWindow() override;
+    CGameWindow(CQtPlatform& platform, CGameDoc& doc, const CGameProgram& game);
+    ~CGameWindow() override;
 
     // Renders the card images, shows the window centred, builds the menus
     // of the language and deals.
     void Start();
 
-    CTabuloView& View() { return *m_view; }
+    CGameTable& Game() { return *m_game; }
     CViewWidget& Table() { return *m_table; }
     CFrameState& Frame() { return m_frame; }
     CImageTable& Images() { return m_images; }
@@ -33,12 +35,14 @@ public:
     CGameCommands& Commands() { return *m_commands; }
 
 private:
+    void OnMusicNotify(int code);
+
     CQtPlatform& m_platform;
-    CTabuloDoc& m_doc;
+    CGameDoc& m_doc;
     CFrameState m_frame;
     CImageTable m_images;
     CViewWidget* m_table;
     std::unique_ptr<CQtGameDialogs> m_dialogs;
-    std::unique_ptr<CTabuloView> m_view;
+    std::unique_ptr<CGameTable> m_game;
     std::unique_ptr<CGameCommands> m_commands;
 };

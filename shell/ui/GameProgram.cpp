@@ -1,0 +1,148 @@
+#include "shell/ui/GameProgram.h"
+
+// Std
+#include <cstdlib>
+#include <cstring>
+#include <fstream>
+#include <iostream>
+
+// Qt
+#include <QApplication>
+
+#include "platform/StringTable.h"
+#include "platform/qt/QtPlatform.h"
+#include "platform/qt/SdlSoundSystem.h"
+#include "shell/DataDirectory.h"
+#include "shell/GameConfig.h"
+#include "shell/GameDoc.h"
+#include "shell/ui/GameWindow.h"
+#include "shell/ui/InfoDlg.h"
+#include "shell/ui/LanguageDlg.h"
+#include "shell/ui/QtTranslations.h"
+
+namespace {
+
+void PrintUsage(const CGameProgram& game, std::ostream& out)
+{
+    out << "Usage: " << game.name << " [--help] [--version] [--selfplay ROUNDS [--seed N] [--record FILE]]\n"
+        << "\n"
+        << game.summary << "\n"
+        << "\n"
+           "  --help               show this text\n"
+           "  --version            show the version\n"
+           "  --selfplay ROUNDS    let the computer play ROUNDS rounds at all four seats,\n"
+           "                       without a window, and print the scores\n"
+           "  --seed N             start the simulated clock at N seconds (default 0),\n"
+           "                       so the same seed replays the same games\n"
+           "  --record FILE        write every event of the games to FILE, one a line\n";
+}
+
+bool ParseNumber(const char* text, long& value)
+{
+    char* end = nullptr;
+    value = std::strtol(text, &end, 10);
+    return end != text && *end == '\0';
+}
+
+int RunHeadless(const CGameProgram& game, int argc, char** argv)
+{
+    CSelfPlayRequest request;
+    std::string recordPath;
+    for (int index = 1; index < argc; ++index) {
+        std::string argument = argv[index];
+        bool hasValue = index + 1 < argc;
+        if (argument == "--selfplay" && hasValue && ParseNumber(argv[index + 1], request.rounds) &&
+            request.rounds > 0) {
+            ++index;
+        } else if (argument == "--seed" && hasValue && ParseNumber(argv[index + 1], request.seed)) {
+            ++index;
+        } else if (argument == "--record" && hasValue) {
+            recordPath = argv[++index];
+        } else {
+            std::cerr << game.name << ": unexpected argument '" << argument << "'\n";
+            PrintUsage(game, std::cerr);
+            return 2;
+        }
+    }
+    std::ofstream record;
+    if (!recordPath.empty()) {
+        record.open(recordPath, std::ios::out | std::ios::trunc);
+        if (!record) {
+            std::cerr << game.name << ": cannot write '" << recordPath << "'\n";
+            return 1;
+        }
+        request.record = &record;
+    }
+    PrintSelfPlay(game.selfPlay(request), std::cout);
+    record.close();
+    if (!recordPath.empty() && record.fail()) {
+        std::cerr << game.name << ": writing '" << recordPath << "' failed\n";
+        return 1;
+    }
+    return 0;
+}
+
+int AskLanguage(const CStringTable& strings, int languageBase)
+{
+    CLanguageDlg dialog(strings, languageBase, nullptr);
+    return dialog.exec() == QDialog::Accepted ? dialog.LanguageBase() : languageBase;
+}
+
+// The info window without its button, for a second while the table is made.
+void ShowStartScreen(const CGameProgram& game, CQtPlatform& platform, const CGameDoc& doc)
+{
+    const CStringTable& strings = game.strings();
+    const CProgramFacts& facts = game.facts();
+    QString title = QString::fromStdString(strings.Load(facts.titleText));
+    CInfoContent content{title, QString::fromStdString(facts.version),
+                         QString::fromStdString(doc.German() ? facts.dateGerman : facts.dateEnglish)};
+    CInfoDlg splash(strings, doc.Common().LanguageBase, content, CInfoDlg::CUse::StartScreen, nullptr);
+    splash.setWindowTitle(title);
+    splash.show();
+    platform.Wait(1000);
+}
+
+int RunDesktop(const CGameProgram& game, int argc, char** argv)
+{
+    const CStringTable& strings = game.strings();
+    QApplication app(argc, argv);
+    QApplication::setApplicationName(QString::fromStdString(game.title));
+    QApplication::setDesktopFileName(QString::fromStdString("tavolette-" + game.name));
+    std::string dataDirectory = DataDirectoryFor(QApplication::applicationFilePath().toStdString(), game.name);
+    auto sound = std::make_unique<CSdlSoundSystem>(dataDirectory);
+    CQtPlatform platform(QString::fromStdString(strings.Load(game.facts().titleText)), std::move(sound));
+
+    std::unique_ptr<CGameDoc> doc = game.makeDoc(platform);
+    doc->DataDirectory = dataDirectory;
+    // A first start asks for the language before any window exists.
+    ReadConfig(*doc, strings, [&strings](int languageBase) { return AskLanguage(strings, languageBase); });
+    doc->CreateCards();
+    // Qt's own buttons and dialogs speak the program's language.
+    CQtTranslations translations;
+    translations.SetLanguage(doc->Common().LanguageBase);
+
+    CGameWindow window(platform, *doc, game);
+    ShowStartScreen(game, platform, *doc);
+    window.Start();
+    return app.exec();
+}
+
+} // namespace
+
+int RunGameProgram(const CGameProgram& game, int argc, char** argv)
+{
+    for (int index = 1; index < argc; ++index) {
+        if (std::strcmp(argv[index], "--help") == 0) {
+            PrintUsage(game, std::cout);
+            return 0;
+        }
+        if (std::strcmp(argv[index], "--version") == 0) {
+            std::cout << game.title << " (Tavolette) " << game.facts().version << "\n";
+            return 0;
+        }
+        if (std::strcmp(argv[index], "--selfplay") == 0)
+            return RunHeadless(game, argc, argv);
+    }
+    // A file name on the command line is no command: it is ignored.
+    return RunDesktop(game, argc, argv);
+}

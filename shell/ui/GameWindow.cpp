@@ -1,0 +1,70 @@
+#include "shell/ui/GameWindow.h"
+
+#include "cardart/CardArtwork.h"
+#include "platform/StringTable.h"
+#include "platform/qt/QtPlatform.h"
+#include "platform/qt/ViewWidget.h"
+#include "shell/GameCommands.h"
+#include "shell/GameDoc.h"
+#include "shell/GameTable.h"
+#include "shell/ui/GameProgram.h"
+#include "shell/ui/QtGameDialogs.h"
+
+// Qt
+#include <QGuiApplication>
+#include <QIcon>
+#include <QScreen>
+
+CGameWindow::CGameWindow(CQtPlatform& platform, CGameDoc& doc, const CGameProgram& game)
+    : CMainFrame(game.frame(), game.strings(), m_frame, platform),
+      m_platform(platform),
+      m_doc(doc),
+      m_table(new CViewWidget(m_images, this))
+{
+    const CStringTable& strings = game.strings();
+    const CProgramFacts& facts = game.facts();
+    m_frame.LanguageBase = doc.Common().LanguageBase;
+    setCentralWidget(m_table);
+    m_dialogs = std::make_unique<CQtGameDialogs>(doc, strings, m_frame, m_images, facts, this);
+    m_game = game.makeTable(*m_table, doc, m_frame, *m_dialogs, this);
+    m_commands = std::make_unique<CGameCommands>(doc, *m_game, *m_dialogs, m_frame, strings, game.commandIds(),
+                                                 game.commandTexts());
+    m_table->SetView(&m_game->View());
+    m_platform.Sound().SetMusicNotifyHandler([this](int code) { OnMusicNotify(code); });
+    SetCommandHandler([this](int id) {
+        if (!m_game->OnCommand(id))
+            m_commands->OnCommand(id);
+    });
+    SetClosingHandler([this] { m_game->RequestStop(); });
+    setWindowTitle(QStringLiteral("Tavolette %1 - %2")
+                       .arg(QString::fromStdString(facts.version),
+                            QString::fromStdString(strings.Load(facts.titleText))));
+    setWindowIcon(QIcon(QString::fromStdString(m_doc.DataDirectory + game.name + ".svg")));
+}
+
+CGameWindow::~CGameWindow()
+{
+    m_platform.Sound().SetMusicNotifyHandler(nullptr);
+    const CCommonSettings& settings = m_doc.Common();
+    if (settings.MusicOn != 0)
+        m_platform.Sound().StopMusic(settings.MidiFile);
+}
+
+void CGameWindow::OnMusicNotify(int code)
+{
+    if (code == MUSIC_NOTIFY_UNPLAYABLE)
+        m_commands->OnMusicUnplayable();
+    else
+        m_game->OnMusicNotify(code);
+}
+
+void CGameWindow::Start()
+{
+    PlaceOnScreen();
+    QScreen* screen = QGuiApplication::primaryScreen();
+    qreal ratio = screen != nullptr ? screen->devicePixelRatio() : 1.0;
+    RenderCardArtwork(m_images, m_doc.CardStyle(), m_doc.GermanSuitedFaces(), ratio);
+    show();
+    SetupToolbarAndMenu();
+    m_game->OnInitialUpdate();
+}

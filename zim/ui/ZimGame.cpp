@@ -1,0 +1,45 @@
+#include "zim/ui/ZimGame.h"
+
+#include "zim/TabuloDoc.h"
+#include "zim/TabuloView.h"
+#include "zim/ZimMenus.h"
+#include "zim/ZimProgram.h"
+#include "zim/ZimSelfPlay.h"
+#include "zim/ZimStrings.h"
+#include "zim/ui/SuitDialog.h"
+
+namespace {
+
+std::unique_ptr<CGameTable> MakeTable(CViewHost& host, CGameDoc& doc, CFrameState& frame, CGameDialogs& dialogs,
+                                      QWidget* dialogParent)
+{
+    auto chooseSuit = [dialogParent](int languageBase) {
+        CSuitDialog dialog(ZimStrings(), languageBase, dialogParent);
+        dialog.exec();
+        return dialog.Result();
+    };
+    return std::make_unique<CTabuloView>(host, static_cast<CTabuloDoc&>(doc), ZimStrings(), frame, dialogs,
+                                         chooseSuit);
+}
+
+} // namespace
+
+const CGameProgram& ZimGame()
+{
+    static const CGameProgram game{
+        .name = "zim",
+        .title = "Zim",
+        .summary = "Zim, a card game for one person against up to three computer players.",
+        .strings = ZimStrings,
+        .facts = ZimProgramFacts,
+        .frame = ZimFrameLayout,
+        .commandIds = ZimCommandIds,
+        .commandTexts = ZimCommandTexts,
+        .makeDoc = [](CPlatform& platform) -> std::unique_ptr<CGameDoc> {
+            return std::make_unique<CTabuloDoc>(platform);
+        },
+        .makeTable = MakeTable,
+        .selfPlay = [](const CSelfPlayRequest& request) { return RunSelfPlay({request, nullptr, nullptr}); },
+    };
+    return game;
+}
