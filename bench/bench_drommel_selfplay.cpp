@@ -14,8 +14,8 @@ void BM_DrommelSelfPlayRounds(benchmark::State& state)
     bool allRules = state.range(1) != 0;
     for (auto _ : state) {
         CDrommelSelfPlayOptions options;
-        options.rounds = state.range(0);
-        options.seed = seed++;
+        options.request.rounds = state.range(0);
+        options.request.seed = seed++;
         if (allRules) {
             options.configure = [](CDrommelEngine& engine) {
                 CDrommelSettings& settings = engine.Document().settings;
@@ -23,7 +23,7 @@ void BM_DrommelSelfPlayRounds(benchmark::State& state)
                 settings.RuleClubNinePenalty = 1;
             };
         }
-        CDrommelSelfPlayResult result = RunDrommelSelfPlay(options);
+        CSelfPlayResult result = RunSelfPlay(options);
         benchmark::DoNotOptimize(result.scores[0]);
     }
     state.SetItemsProcessed(state.iterations() * state.range(0));

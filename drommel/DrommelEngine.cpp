@@ -96,11 +96,5 @@ void CDrommelEngine::QuietRestart()
 
 void CDrommelEngine::BeginRecord()
 {
-    const CDrommelSettings& rules = m_doc.settings;
-    m_record.Begin("drommel", {{"CardsPerPlayer", rules.CardsPerPlayer},
-                               {"PointsToWin", rules.PointsToWin},
-                               {"RuleSpadeNineLocks", rules.RuleSpadeNineLocks},
-                               {"RuleClubNinePenalty", rules.RuleClubNinePenalty},
-                               {"RuleRedSuitNineWild", rules.RuleRedSuitNineWild},
-                               {"RuleEndRoundWhenOut", rules.RuleEndRoundWhenOut}});
+    m_record.Begin("drommel", PlaySettings(DrommelSettingsTable(), m_doc.settings));
 }

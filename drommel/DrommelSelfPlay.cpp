@@ -1,7 +1,6 @@
 #include "drommel/DrommelSelfPlay.h"
 
 #include <chrono>
-#include <ostream>
 
 #include "drommel/DrommelDoc.h"
 #include "drommel/DrommelEngine.h"
@@ -11,9 +10,9 @@
 #include "shell/HeadlessScreen.h"
 #include "shell/ScriptedGameDialogs.h"
 
-CDrommelSelfPlayResult RunDrommelSelfPlay(const CDrommelSelfPlayOptions& options)
+CSelfPlayResult RunSelfPlay(const CDrommelSelfPlayOptions& options)
 {
-    CHeadlessPlatform platform(static_cast<std::time_t>(options.seed));
+    CHeadlessPlatform platform(static_cast<std::time_t>(options.request.seed));
     platform.recording = false;
     CHeadlessScreen screen;
     CFrameState frame;
@@ -32,8 +31,8 @@ CDrommelSelfPlayResult RunDrommelSelfPlay(const CDrommelSelfPlayOptions& options
         options.configure(engine);
     if (options.afterMove)
         platform.onWait = [&](int) { options.afterMove(engine); };
-    engine.RoundLimit = options.rounds;
-    engine.SetRecord(CGameRecord(options.record));
+    engine.RoundLimit = options.request.rounds;
+    engine.SetRecord(CGameRecord(options.request.record));
     engine.BeginRecord();
 
     auto started = std::chrono::steady_clock::now();
@@ -42,7 +41,7 @@ CDrommelSelfPlayResult RunDrommelSelfPlay(const CDrommelSelfPlayOptions& options
         engine.ComputerTurn();
     auto finished = std::chrono::steady_clock::now();
 
-    CDrommelSelfPlayResult result;
+    CSelfPlayResult result;
     result.rounds = engine.RoundsStarted;
     result.games = dialogs.gameResults;
     for (int seat = 0; seat < SEAT_COUNT; ++seat) {
@@ -51,13 +50,4 @@ CDrommelSelfPlayResult RunDrommelSelfPlay(const CDrommelSelfPlayOptions& options
     }
     result.seconds = std::chrono::duration<double>(finished - started).count();
     return result;
-}
-
-void PrintDrommelSelfPlay(const CDrommelSelfPlayResult& result, std::ostream& out)
-{
-    out << "rounds: " << result.rounds << ", games finished: " << result.games << "\n";
-    for (int seat = 0; seat < 4; ++seat)
-        out << "seat " << seat << " (" << result.names[seat] << "): " << result.scores[seat] << "\n";
-    double perSecond = result.seconds > 0 ? result.rounds / result.seconds : 0;
-    out << "rounds per second: " << static_cast<long>(perSecond) << "\n";
 }

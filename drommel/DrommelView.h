@@ -12,8 +12,18 @@ public:
     CDrommelView(CViewHost& host, CDrommelDoc& doc, const CStringTable& strings, CFrameState& frame,
                  CGameDialogs& dialogs);
 
-    // First showing of the table: places the piles and deals the first round.
-    void OnInitialUpdate();
+    // CGameTable
+    CView& View() override { return *this; }
+    // First showing of the table: places the piles, deals the first round
+    // and starts the music.
+    void OnInitialUpdate() override;
+    // Drommel has no commands of its own; the shared ones are the shell's.
+    bool OnCommand(int) override { return false; }
+    void OnMusicNotify(int code) override { m_engine.OnMusicNotify(code); }
+    void RequestStop() override { m_engine.StopRequested = true; }
+    void NewRound() override { m_engine.NewRound(); }
+    void QuietRestart() override { m_engine.QuietRestart(); }
+    void RepaintTable() override { RepaintAll(); }
 
     void OnPaint(CDrawContext& dc) override;
     void OnSize(int width, int height) override;
@@ -27,11 +37,6 @@ public:
     void PlacePiles();
     // The card of a hand under the point, or 0.
     int HitTestHand(int x, int y) const;
-
-    // CGameTable
-    void NewRound() override { m_engine.NewRound(); }
-    void QuietRestart() override { m_engine.QuietRestart(); }
-    void RepaintTable() override { RepaintAll(); }
 
     CDrommelEngine& Engine() { return m_engine; }
     // True only while the whole table is repainted.

@@ -161,9 +161,9 @@ Played PlayChecked(const PlaySetup& setup, long seed, long rounds)
     CTableChecker checker(replay);
     std::string fault;
     CDrommelSelfPlayOptions options;
-    options.rounds = rounds;
-    options.seed = seed;
-    options.record = &record;
+    options.request.rounds = rounds;
+    options.request.seed = seed;
+    options.request.record = &record;
     options.configure = [&](CDrommelEngine& engine) { Configure(engine, setup); };
     options.afterMove = [&](CDrommelEngine& engine) {
         if (!fault.empty())
@@ -172,7 +172,7 @@ Played PlayChecked(const PlaySetup& setup, long seed, long rounds)
         if (!fault.empty())
             engine.StopRequested = true;
     };
-    CDrommelSelfPlayResult result = RunDrommelSelfPlay(options);
+    CSelfPlayResult result = RunSelfPlay(options);
     if (fault.empty())
         fault = replay.Fault();
     if (fault.empty() && replay.Rounds() != rounds)
@@ -208,10 +208,10 @@ std::string Recorded(long seed, long rounds)
 {
     std::ostringstream record;
     CDrommelSelfPlayOptions options;
-    options.rounds = rounds;
-    options.seed = seed;
-    options.record = &record;
-    RunDrommelSelfPlay(options);
+    options.request.rounds = rounds;
+    options.request.seed = seed;
+    options.request.record = &record;
+    RunSelfPlay(options);
     return record.str();
 }
 
@@ -220,8 +220,8 @@ TEST(DrommelSelfPlayRecord, TheSameSeedWritesTheSameGame)
     std::string first = Recorded(7, 300);
     EXPECT_EQ(first, Recorded(7, 300));
     EXPECT_NE(first, Recorded(8, 300));
-    EXPECT_EQ(first.rfind("game drommel\nrules CardsPerPlayer=5 PointsToWin=150 RuleSpadeNineLocks=0 "
-                          "RuleClubNinePenalty=0 RuleRedSuitNineWild=1 RuleEndRoundWhenOut=0\nround 1\nseats 0 1 2 3\n",
+    EXPECT_EQ(first.rfind("game drommel\nrules PointsToWin=150 CardsPerPlayer=5 RuleSpadeNineLocks=0 "
+                          "RuleClubNinePenalty=0 RuleEndRoundWhenOut=0 RuleRedSuitNineWild=1\nround 1\nseats 0 1 2 3\n",
                           0),
               0u);
     EXPECT_NE(first.find("\ngameover\n"), std::string::npos);
@@ -232,12 +232,12 @@ TEST(DrommelSelfPlayRecord, TheSameSeedWritesTheSameGame)
 TEST(DrommelSelfPlayRecord, WithoutAStreamTheGameIsTheSame)
 {
     CDrommelSelfPlayOptions options;
-    options.rounds = 300;
-    options.seed = 7;
-    CDrommelSelfPlayResult quiet = RunDrommelSelfPlay(options);
+    options.request.rounds = 300;
+    options.request.seed = 7;
+    CSelfPlayResult quiet = RunSelfPlay(options);
     std::ostringstream record;
-    options.record = &record;
-    CDrommelSelfPlayResult recorded = RunDrommelSelfPlay(options);
+    options.request.record = &record;
+    CSelfPlayResult recorded = RunSelfPlay(options);
     EXPECT_EQ(std::vector<int>(quiet.scores, quiet.scores + 4), std::vector<int>(recorded.scores, recorded.scores + 4));
     EXPECT_EQ(quiet.games, recorded.games);
     EXPECT_GT(quiet.games, 0);
