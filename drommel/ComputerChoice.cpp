@@ -67,10 +67,11 @@ int RedNineIn(CHandBits hand)
 // The general order for a wanted suit and rank (RANK_ANY: any card goes).
 int ChooseFor(CHandBits hand, int suit, int rank, const CDrommelRules& rules)
 {
+    CHandBits inSuit = hand & SuitBits(suit);
     for (int shed : SHEDDING_ORDER) {
-        int card = Find(hand, suit, shed);
-        if (card >= 0)
-            return card;
+        CHandBits found = inSuit & RankBits(shed);
+        if (found != 0)
+            return std::countr_zero(found) + 1;
     }
     int card = Find(hand, SUIT_ANY, rank);
     if (card < 0)
