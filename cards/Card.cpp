@@ -88,6 +88,8 @@ void CCard::Glide(CView& window, int targetX, int targetY, int steps)
             MoveTo(window, glideX, glideY);
             window.PaceGlideFrame();
             counter = 0;
+            if (window.GlidesHurried())
+                break;
         }
     }
     MoveTo(window, targetX, targetY);

@@ -16,4 +16,11 @@ public:
     virtual void DrawImage(int resourceId, int x, int y, int width) = 0;
     // Text with an opaque background, top-left at (x, y).
     virtual void DrawText(int x, int y, const std::string& text, CColor foreground, CColor background) = 0;
+    // A label on the table: cut with an ellipsis to `maxWidth` pixels, and
+    // outlined where its colour would not stand out from the background.
+    virtual void DrawLabel(int x, int y, const std::string& text, CColor foreground, CColor background, int maxWidth)
+    {
+        (void)maxWidth;
+        DrawText(x, y, text, foreground, background);
+    }
 };

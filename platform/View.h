@@ -29,11 +29,18 @@ public:
     virtual void OnRButtonUp(int /*flags*/, int /*x*/, int /*y*/) {}
     virtual void OnMouseMove(int /*flags*/, int /*x*/, int /*y*/) {}
     virtual void OnSize(int /*width*/, int /*height*/) {}
+    // A key pressed on the table.
+    virtual void OnKeyDown(int /*key*/) {}
+    // A press or key the window dropped because the view was still busy
+    // with the one before (e.g. a glide it started).
+    virtual void OnInputDropped() {}
 
     void Invalidate(const CRect& rect, bool erase) { m_host.Invalidate(rect, erase); }
     void InvalidateAll(bool erase = true) { m_host.InvalidateAll(erase); }
     void UpdateWindow() { m_host.UpdateNow(); }
     void PaceGlideFrame() { m_host.PaceGlideFrame(); }
+    // A glide under way jumps to its end (the person hurried the deal).
+    virtual bool GlidesHurried() const { return false; }
     void SetCapture() { m_host.SetCapture(); }
     void ReleaseCapture() { m_host.ReleaseCapture(); }
     CRect GetClientRect() const { return m_host.ClientRect(); }

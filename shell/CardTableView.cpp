@@ -10,7 +10,10 @@ void CCardTableView::MoveCard(CCard& card, int x, int y)
 
 void CCardTableView::GlideCard(CCard& card, int x, int y, int speed)
 {
-    card.Glide(*this, x, y, speed);
+    if (m_hurry)
+        card.MoveTo(*this, x, y);
+    else
+        card.Glide(*this, x, y, speed);
 }
 
 void CCardTableView::RepaintPile(const CCardPile& pile)
@@ -20,8 +23,12 @@ void CCardTableView::RepaintPile(const CCardPile& pile)
 
 void CCardTableView::RepaintPanels()
 {
+    // A card turned up or laid just now may still count as moving; the
+    // panels are shown all the same.
+    m_forcePanels = true;
     Invalidate(PanelArea(), false);
     UpdateWindow();
+    m_forcePanels = false;
 }
 
 void CCardTableView::RepaintAll()

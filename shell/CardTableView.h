@@ -15,12 +15,21 @@ public:
     void RepaintPile(const CCardPile& pile) override;
     void RepaintPanels() override;
     void RepaintAll() override;
+    void DealDone() override { m_hurry = false; }
+    bool GlidesHurried() const override { return m_hurry; }
 
 protected:
     // Where the seat panels are painted.
     virtual CRect PanelArea() const = 0;
 
-    // Set while the whole table is repainted: the panels are painted even
-    // when a moving card lies over the table.
+    // The person clicked or pressed a key while cards are dealt: the glides
+    // of this deal jump to their ends.
+    void Hurry() { m_hurry = true; }
+
+    // Set while the whole table or the panels are repainted: the panels are
+    // painted even when a moving card lies over the table.
     bool m_forcePanels = false;
+
+private:
+    bool m_hurry = false;
 };

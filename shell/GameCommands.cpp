@@ -206,5 +206,7 @@ void CGameCommands::OnLanguage()
         return;
     m_doc.Common().LanguageBase = languageBase;
     WriteConfig(m_doc, m_strings);
+    if (onLanguageChanged)
+        onLanguageChanged(languageBase);
     m_doc.platform.MessageBox(Text(m_texts.languageChanged));
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <string>
 
 #include "shell/CommandTexts.h"
@@ -32,6 +33,9 @@ public:
     void ApplyMusic(int musicOn, const std::string& midiFile);
     // The tune cannot be played: said once, and music is switched off.
     void OnMusicUnplayable();
+
+    // Told of a new language, e.g. for the window system's own texts.
+    std::function<void(int languageBase)> onLanguageChanged;
 
 private:
     void Run(CShellCommand command);

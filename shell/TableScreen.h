@@ -19,4 +19,6 @@ public:
     virtual void RepaintPanels() = 0;
     // Repaints the whole table now, seat panels included.
     virtual void RepaintAll() = 0;
+    // The cards of a new round are dealt; glides go at their pace again.
+    virtual void DealDone() {}
 };

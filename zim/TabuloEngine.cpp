@@ -50,6 +50,11 @@ void CTabuloEngine::OnMusicNotify(int code)
     m_doc.platform.Sound().StartMusic(m_doc.settings.MidiFile);
 }
 
+bool CTabuloEngine::Busy() const
+{
+    return m_dealing || m_frame.ComputerBusy != 0;
+}
+
 void CTabuloEngine::MoveCard(int card, int x, int y)
 {
     if (m_doc.settings.AnimateCards != 0)

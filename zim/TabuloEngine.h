@@ -38,6 +38,8 @@ public:
     // Lays the seat's hand out, leaving the moving card where it is unless
     // `includeMoving`.
     void LayoutHand(int seat, bool includeMoving);
+    // Lays the whole hand out where it belongs, as the cards' home places.
+    void PlaceHand(int seat);
     // Passes the turn and repaints the seat panels.
     void NextSeat();
     // Deals again at once without glides, as after a change of settings.
@@ -67,6 +69,11 @@ public:
 
     std::string Text(int germanId) const;
     CTabuloDoc& Document() { return m_doc; }
+    // Something runs that the person must not play into: cards are dealt or
+    // collected, a computer seat plays, a pause or a message waits.
+    bool Busy() const;
+    // Cards are collected or dealt.
+    bool Dealing() const { return m_dealing; }
     // The card that moves above the others (dealt, drawn, dragged); 0: none.
     int MovingCard() const { return m_movingCard; }
     void SetMovingCard(int card) { m_movingCard = card; }
@@ -103,6 +110,7 @@ private:
     CSuitChooser m_chooseSuit;
     CTableScreen& m_screen;
     int m_movingCard = 0;
+    bool m_dealing = false;
     bool m_inComputerTurns = false;
     bool m_computerTurnDue = false;
     // Seats that passed in a row without laying while the draw pile is spent.

@@ -6,6 +6,7 @@
 
 #include "cards/CardStyle.h"
 #include "platform/Platform.h"
+#include "shell/FrameState.h"
 #include "shell/TableScreen.h"
 #include "zim/TabuloDoc.h"
 #include "zim/ZimTexts.h"
@@ -21,6 +22,10 @@ void CTabuloEngine::NewRound()
     }
     record.Event("round", {static_cast<int>(RoundsStarted)});
     m_passesWithoutCards = 0;
+    // Closing and restarting wait while the cards move, as for the computer.
+    int wasBusy = m_frame.ComputerBusy;
+    m_frame.ComputerBusy = 1;
+    m_dealing = true;
     CollectCards();
     m_doc.PendingDraws = 0;
     m_doc.WishedSuit = 0;
@@ -45,6 +50,7 @@ void CTabuloEngine::NewRound()
     m_doc.CurrentSeat = 0;
     RecordSeats();
     DealCards();
+    m_frame.ComputerBusy = wasBusy;
     ShowStatus();
     m_screen.RepaintPile(m_doc.DrawPile);
     SetStatus(0, TEXT_READY);
@@ -94,19 +100,15 @@ void CTabuloEngine::DealCards()
             m_doc.GiveToSeat(number, seat);
             if (m_doc.settings.AnimateCards != 0)
                 m_screen.GlideCard(card, player.HandX, player.HandY, m_doc.settings.CardSpeed);
-            int count = player.hand.GetCount();
-            int position = 0;
-            player.hand.ForEach([&](int held) {
-                CCard& heldCard = m_doc.Card(held);
-                heldCard.SetPosition(player.HandX + COVERED_WIDTH * position, player.HandY);
-                heldCard.covered = position < count - 1 ? 1 : 0;
-                ++position;
-            });
-            LayoutHand(seat, true);
+            PlaceHand(seat);
             m_screen.RepaintPile(m_doc.DiscardPile);
         }
         RecordHand("deal", seat);
     }
+    // The first card is turned up without a glide, and may already start the
+    // computer's turns.
+    m_dealing = false;
+    m_screen.DealDone();
     TurnUpCard(-1);
     m_movingCard = 0;
 }
@@ -124,7 +126,11 @@ void CTabuloEngine::TurnUpCard(int requested)
     m_doc.DiscardPile.Push(number);
     m_screen.RepaintPile(m_doc.DiscardPile);
     record.Event(requested == -1 ? "up" : "refill", {number});
+    // Only a card turned up at the deal has an effect; the top card a refill
+    // keeps has had its effect already (a jack there leaves the wish standing).
     if (requested == -1) {
+        if (card.rank == RANK_JACK && m_doc.settings.RuleAnythingOnFirstJack != 0)
+            m_doc.FirstJackFree = 1;
         if (card.rank == RANK_SEVEN) {
             m_doc.PendingDraws = 2;
             m_doc.SevenActive = 1;
@@ -137,8 +143,6 @@ void CTabuloEngine::TurnUpCard(int requested)
                 ComputerTurn();
         }
     }
-    if (card.rank == RANK_JACK && m_doc.settings.RuleAnythingOnFirstJack != 0)
-        m_doc.FirstJackFree = 1;
 }
 
 void CTabuloEngine::RefillDrawPile()
@@ -199,4 +203,24 @@ void CTabuloEngine::RecordHand(const char* event, int seat)
     std::vector<int> cards;
     m_doc.Seat(seat).hand.ForEach([&](int number) { cards.push_back(number); });
     record.Event(event, {seat}, cards);
+}
+
+void CTabuloEngine::PlaceHand(int seat)
+{
+    CPlayer& player = m_doc.Seat(seat);
+    int count = player.hand.GetCount();
+    int position = 0;
+    player.hand.ForEach([&](int held) {
+        CCard& card = m_doc.Card(held);
+        int x = player.HandX + COVERED_WIDTH * position;
+        int covered = position < count - 1 ? 1 : 0;
+        // Every card whose place or cover changed is repainted where it was
+        // and where it is now.
+        if (card.x != x || card.y != player.HandY || card.covered != covered) {
+            card.covered = covered;
+            m_screen.MoveCard(card, x, player.HandY);
+        }
+        card.SetPosition(x, player.HandY);
+        ++position;
+    });
 }

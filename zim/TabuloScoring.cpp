@@ -27,6 +27,8 @@ void CTabuloEngine::SeatFinished(int seat)
     m_doc.Seat(seat).InRound = 0;
     record.Event("out", {seat});
     record.Event("gain", {seat, points});
+    // The new score shows before the loser message or the results.
+    m_screen.RepaintPanels();
 
     if (inRound == 2) {
         ShowLoserMessage();

@@ -31,6 +31,9 @@ void CTabuloView::OnInitialUpdate()
         m_doc.Card(number).CreateSurface();
     m_doc.DrawPile.CreateSurface();
     m_doc.DiscardPile.CreateSurface();
+    m_prepared = true;
+    // The table shows before the first card moves.
+    RepaintAll();
     m_engine.StartFirstRound();
 }
 
@@ -63,6 +66,8 @@ void CTabuloView::OnPaint(CDrawContext& dc)
 {
     m_client = GetClientRect();
     dc.FillRect(m_client, m_doc.settings.BackgroundColor);
+    if (!m_prepared)
+        return;
     int moving = m_engine.MovingCard();
     bool cardOverTable = moving > 0 && m_doc.Card(moving).x >= PANEL_WIDTH;
     if (!cardOverTable || m_forcePanels) {
@@ -86,13 +91,15 @@ void CTabuloView::PaintSeatPanel(CDrawContext& dc, int seat)
     const CPlayer& player = m_doc.Seat(seat);
     CColor table = m_doc.settings.BackgroundColor;
     int top = 100 * seat;
+    // Long names are cut to the panel; the file keeps them whole.
+    constexpr int width = PANEL_WIDTH - 2;
     if (player.Plays != 0) {
-        dc.DrawText(1, top + 10, player.Name, RED, table);
-        dc.DrawText(1, top + 30, std::to_string(player.Score), YELLOW, table);
-        dc.DrawText(1, top + 50, m_engine.Text(TEXT_POINTS), YELLOW, table);
+        dc.DrawLabel(1, top + 10, player.Name, RED, table, width);
+        dc.DrawLabel(1, top + 30, std::to_string(player.Score), YELLOW, table, width);
+        dc.DrawLabel(1, top + 50, m_engine.Text(TEXT_POINTS), YELLOW, table, width);
     }
     std::string turn = seat == m_doc.CurrentSeat ? m_engine.Text(TEXT_YOUR_TURN) : std::string(9, ' ');
-    dc.DrawText(1, top + 80, turn, WHITE, table);
+    dc.DrawLabel(1, top + 80, turn, WHITE, table, width);
 }
 
 int CTabuloView::HitTestHand(int x, int y) const
@@ -106,10 +113,12 @@ int CTabuloView::HitTestHand(int x, int y) const
     return hit;
 }
 
-void CTabuloView::PickUp(int number, int x, int y, bool layoutHand)
+void CTabuloView::PickUp(int number, int x, int y, bool layoutHand, int button)
 {
     CCard& card = m_doc.Card(number);
     SetCapture();
+    m_held = number;
+    m_heldButton = button;
     m_savedCovered = card.covered;
     card.covered = 0;
     if (layoutHand)
@@ -117,84 +126,114 @@ void CTabuloView::PickUp(int number, int x, int y, bool layoutHand)
     card.MoveTo(*this, x - HALF_CARD_WIDTH, y - HALF_CARD_HEIGHT);
 }
 
+int CTabuloView::LetGo()
+{
+    int card = m_held;
+    ReleaseCapture();
+    m_held = 0;
+    m_heldButton = 0;
+    return card;
+}
+
+bool CTabuloView::RefusedWhileBusy()
+{
+    if (!m_engine.Busy())
+        return false;
+    // Nothing is kept for later; a click while cards are dealt only speeds
+    // the deal up.
+    if (m_engine.Dealing())
+        Hurry();
+    return true;
+}
+
+bool CTabuloView::PersonsTurn() const
+{
+    return m_doc.Current().Computer == 0;
+}
+
+void CTabuloView::OnKeyDown(int)
+{
+    RefusedWhileBusy();
+}
+
 void CTabuloView::OnLButtonDown(int, int x, int y)
 {
-    if (m_rightDrag != 0)
+    if (RefusedWhileBusy() || m_heldButton != 0 || !PersonsTurn())
         return;
     m_doc.DrawnThisClick = 0;
     m_engine.SetMovingCard(HitTestHand(x, y));
     int accepted = 1;
-    if (m_engine.MovingCard() == 0 && m_doc.DrawPile.HitTest(x, y) != 0 && m_doc.DrawPile.hasCards == 1 &&
-        m_doc.Current().Computer == 0) {
+    if (m_engine.MovingCard() == 0 && m_doc.DrawPile.HitTest(x, y) != 0 && m_doc.DrawPile.hasCards == 1)
         accepted = m_engine.DrawCard(0);
-    }
     int dragged = m_engine.MovingCard();
-    if (dragged <= 0 || accepted == 0 || m_doc.Card(dragged).owner != m_doc.CurrentSeat ||
-        m_doc.Current().Computer != 0) {
+    if (dragged <= 0 || accepted == 0 || m_doc.Card(dragged).owner != m_doc.CurrentSeat) {
         m_engine.SetMovingCard(0);
         return;
     }
-    PickUp(dragged, x, y, m_doc.DrawnThisClick == 0);
+    PickUp(dragged, x, y, m_doc.DrawnThisClick == 0, MK_LBUTTON);
 }
 
 void CTabuloView::OnMouseMove(int flags, int x, int y)
 {
     bool onlyLeft = flags == MK_LBUTTON;
     bool onlyRight = flags == MK_RBUTTON;
-    int dragged = m_engine.MovingCard();
-    if ((onlyLeft || onlyRight) && dragged > 0)
-        m_doc.Card(dragged).MoveTo(*this, x - HALF_CARD_WIDTH, y - HALF_CARD_HEIGHT);
+    if ((onlyLeft || onlyRight) && m_held > 0)
+        m_doc.Card(m_held).MoveTo(*this, x - HALF_CARD_WIDTH, y - HALF_CARD_HEIGHT);
 }
 
 void CTabuloView::OnLButtonUp(int, int x, int y)
 {
-    int dragged = m_engine.MovingCard();
-    if (dragged > 0 && m_rightDrag == 0) {
-        ReleaseCapture();
-        if (m_doc.DiscardPile.HitTest(x, y) != 0 && m_engine.CanLay(dragged) != 0) {
-            m_engine.LayCard(dragged, 0);
-            m_engine.SetMovingCard(0);
-            return;
-        }
-        CCard& card = m_doc.Card(dragged);
-        card.covered = m_savedCovered;
-        if (m_doc.DrawnThisClick == 0) {
-            m_doc.PlaySound(SOUND_BACK);
-            card.ReturnHome(*this, m_doc.settings.AnimateCards, m_doc.settings.CardSpeed);
-        } else if (m_doc.settings.AnimateCards != 0) {
-            card.Glide(*this, m_doc.Current().HandX, m_doc.Current().HandY, m_doc.settings.CardSpeed);
-        }
-        m_engine.LayoutHand(card.owner, true);
+    if (m_heldButton != MK_LBUTTON)
+        return;
+    int dragged = LetGo();
+    if (m_doc.DiscardPile.HitTest(x, y) != 0 && m_engine.CanLay(dragged) != 0) {
+        m_engine.LayCard(dragged, 0);
         m_engine.SetMovingCard(0);
-        if (m_doc.settings.RuleLayAfterDraw == 0 && m_doc.DrawnThisClick == 1 && m_doc.PendingDraws == 0)
-            m_engine.EndTurnAfterDraw();
+        return;
     }
-    if (m_rightDrag == 0)
-        m_engine.SetMovingCard(0);
+    CCard& card = m_doc.Card(dragged);
+    card.covered = m_savedCovered;
+    if (m_doc.DrawnThisClick == 0) {
+        m_doc.PlaySound(SOUND_BACK);
+        card.ReturnHome(*this, m_doc.settings.AnimateCards, m_doc.settings.CardSpeed);
+    } else if (m_doc.settings.AnimateCards != 0) {
+        card.Glide(*this, m_doc.Current().HandX, m_doc.Current().HandY, m_doc.settings.CardSpeed);
+    }
+    m_engine.LayoutHand(card.owner, true);
+    m_engine.SetMovingCard(0);
+    if (m_doc.settings.RuleLayAfterDraw == 0 && m_doc.DrawnThisClick == 1 && m_doc.PendingDraws == 0)
+        m_engine.EndTurnAfterDraw();
 }
 
 void CTabuloView::OnRButtonDown(int, int x, int y)
 {
-    m_rightDrag = 1;
+    if (RefusedWhileBusy() || m_heldButton != 0 || !PersonsTurn())
+        return;
+    // A card drawn with an earlier click is no longer "just drawn".
+    m_doc.DrawnThisClick = 0;
     int hit = HitTestHand(x, y);
-    if (hit == 0 || m_doc.Card(hit).owner != m_doc.CurrentSeat || m_doc.Current().Computer != 0)
+    if (hit == 0 || m_doc.Card(hit).owner != m_doc.CurrentSeat)
         return;
     m_engine.SetMovingCard(hit);
     if (m_engine.CanLay(hit) == 0) {
         m_engine.SetMovingCard(0);
-        m_rightDrag = 0;
         return;
     }
-    PickUp(hit, x, y, true);
+    PickUp(hit, x, y, true, MK_RBUTTON);
 }
 
 void CTabuloView::OnRButtonUp(int, int, int)
 {
-    m_rightDrag = 0;
-    int dragged = m_engine.MovingCard();
-    if (dragged > 0 && m_engine.CanLay(dragged) != 0) {
-        ReleaseCapture();
-        m_engine.LayCard(dragged, 1);
+    if (m_heldButton != MK_RBUTTON)
+        return;
+    int held = LetGo();
+    if (m_engine.CanLay(held) != 0) {
+        m_engine.LayCard(held, 1);
+    } else {
+        CCard& card = m_doc.Card(held);
+        card.covered = m_savedCovered;
+        card.ReturnHome(*this, m_doc.settings.AnimateCards, m_doc.settings.CardSpeed);
+        m_engine.LayoutHand(card.owner, true);
     }
     m_engine.SetMovingCard(0);
 }

@@ -30,6 +30,8 @@ public:
     void OnLButtonUp(int flags, int x, int y) override;
     void OnRButtonDown(int flags, int x, int y) override;
     void OnRButtonUp(int flags, int x, int y) override;
+    void OnKeyDown(int key) override;
+    void OnInputDropped() override { RefusedWhileBusy(); }
 
     void PlacePiles();
     int HitTestHand(int x, int y) const;
@@ -39,19 +41,29 @@ public:
     // True only while the whole table is repainted.
     bool PanelsForced() const { return m_forcePanels; }
     // A card is held with the right button.
-    bool RightDragging() const { return m_rightDrag != 0; }
+    bool RightDragging() const { return m_heldButton == MK_RBUTTON; }
 
 protected:
     CRect PanelArea() const override;
 
 private:
     void PaintSeatPanel(CDrawContext& dc, int seat);
-    // Picks up the card under the mouse: it leaves the hand and follows the mouse.
-    void PickUp(int card, int x, int y, bool layoutHand);
+    // Picks up the card under the mouse with `button`: it leaves the hand
+    // and follows the mouse until that button is let go.
+    void PickUp(int card, int x, int y, bool layoutHand, int button);
+    // The button holding a card is let go: the mouse is released; returns the card.
+    int LetGo();
+    // Input while something runs is dropped (a click during a deal hurries it).
+    bool RefusedWhileBusy();
+    bool PersonsTurn() const;
 
     CTabuloDoc& m_doc;
     CTabuloEngine m_engine;
     CRect m_client;
+    // The piles are placed and the cards made: the table can be painted.
+    bool m_prepared = false;
     int m_savedCovered = 0;
-    int m_rightDrag = 0;
+    // The card a press picked up, and the button holding it (0: none).
+    int m_held = 0;
+    int m_heldButton = 0;
 };

@@ -5,6 +5,28 @@
 // Qt
 #include <QFontMetrics>
 #include <QPainter>
+#include <QPainterPath>
+// Std
+#include <algorithm>
+#include <cmath>
+
+namespace {
+
+double Luminance(CColor color)
+{
+    auto channel = [](int value) {
+        double c = value / 255.0;
+        return c <= 0.03928 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4);
+    };
+    return 0.2126 * channel(color.red) + 0.7152 * channel(color.green) + 0.0722 * channel(color.blue);
+}
+
+double Contrast(double a, double b)
+{
+    return (std::max(a, b) + 0.05) / (std::min(a, b) + 0.05);
+}
+
+} // namespace
 
 CQtDrawContext::CQtDrawContext(QPainter& painter, const CImageTable& images) : m_painter(painter), m_images(images) {}
 
@@ -38,5 +60,32 @@ void CQtDrawContext::DrawText(int x, int y, const std::string& text, CColor fore
     QRect box(x, y, metrics.horizontalAdvance(line), metrics.height());
     m_painter.fillRect(box, QColor(background.red, background.green, background.blue));
     m_painter.setPen(QColor(foreground.red, foreground.green, foreground.blue));
+    m_painter.drawText(box, Qt::AlignLeft | Qt::AlignTop, line);
+}
+
+void CQtDrawContext::DrawLabel(int x, int y, const std::string& text, CColor foreground, CColor background,
+                               int maxWidth)
+{
+    QFontMetrics metrics(m_painter.font());
+    QString line = metrics.elidedText(QString::fromStdString(text), Qt::ElideRight, maxWidth);
+    QRect box(x, y, metrics.horizontalAdvance(line), metrics.height());
+    m_painter.fillRect(box, QColor(background.red, background.green, background.blue));
+    QColor ink(foreground.red, foreground.green, foreground.blue);
+    double textLight = Luminance(foreground);
+    // Colours too close to tell apart get a thin outline in black or white,
+    // whichever stands out more from the table, so the letters lift off it.
+    double tableLight = Luminance(background);
+    if (Contrast(textLight, tableLight) < 3.0) {
+        QPainterPath path;
+        path.addText(x, y + metrics.ascent(), m_painter.font(), line);
+        QColor edge = Contrast(tableLight, 0.0) >= Contrast(tableLight, 1.0) ? Qt::black : Qt::white;
+        m_painter.save();
+        m_painter.setRenderHint(QPainter::Antialiasing);
+        m_painter.strokePath(path, QPen(edge, 2.0));
+        m_painter.fillPath(path, ink);
+        m_painter.restore();
+        return;
+    }
+    m_painter.setPen(ink);
     m_painter.drawText(box, Qt::AlignLeft | Qt::AlignTop, line);
 }

@@ -4,18 +4,23 @@
 #include "platform/qt/QtDrawContext.h"
 
 // Qt
+#include <QCoreApplication>
+#include <QEventLoop>
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
-#include <QThread>
+#include <QTimer>
 
 namespace {
-constexpr int FRAME_MS = 16;
+constexpr int FRAME_MS = 4;
 }
 
 CViewWidget::CViewWidget(const CImageTable& images, QWidget* parent) : QWidget(parent), m_images(images)
 {
     setAttribute(Qt::WA_OpaquePaintEvent);
     setMouseTracking(false);
+    // Keys reach the table, so a key can hurry a deal.
+    setFocusPolicy(Qt::StrongFocus);
     QFont font(QStringLiteral("DejaVu Sans"));
     font.setPixelSize(13);
     font.setBold(true);
@@ -47,10 +52,16 @@ void CViewWidget::PaceGlideFrame()
 {
     if (!isVisible())
         return;
-    if (m_frameTimer.isValid()) {
-        qint64 left = FRAME_MS - m_frameTimer.elapsed();
-        if (left > 0 && left <= FRAME_MS)
-            QThread::msleep(static_cast<unsigned long>(left));
+    // The rest of the frame goes to the event loop: the window repaints what
+    // dialogs uncovered, and a click or key reaches the view at once, which
+    // drops it or hurries the deal, rather than finding it queued later.
+    qint64 left = m_frameTimer.isValid() ? FRAME_MS - m_frameTimer.elapsed() : 0;
+    if (left > 0 && left <= FRAME_MS) {
+        QEventLoop loop;
+        QTimer::singleShot(static_cast<int>(left), Qt::PreciseTimer, &loop, &QEventLoop::quit);
+        loop.exec();
+    } else {
+        QCoreApplication::processEvents();
     }
     m_frameTimer.restart();
 }
@@ -100,8 +111,13 @@ int CViewWidget::Flags(const QMouseEvent* event)
 
 void CViewWidget::mousePressEvent(QMouseEvent* event)
 {
-    if (m_view == nullptr || m_inputDepth > 0)
+    if (m_view == nullptr)
         return;
+    if (m_inputDepth > 0) {
+        m_droppedButtons |= event->button();
+        m_view->OnInputDropped();
+        return;
+    }
     QPoint at = event->position().toPoint();
     ++m_inputDepth;
     if (event->button() == Qt::LeftButton)
@@ -113,7 +129,13 @@ void CViewWidget::mousePressEvent(QMouseEvent* event)
 
 void CViewWidget::mouseReleaseEvent(QMouseEvent* event)
 {
-    if (m_view == nullptr || m_inputDepth > 0)
+    if (m_view == nullptr)
+        return;
+    if (m_droppedButtons & event->button()) {
+        m_droppedButtons &= ~event->button();
+        return;
+    }
+    if (m_inputDepth > 0)
         return;
     QPoint at = event->position().toPoint();
     ++m_inputDepth;
@@ -130,6 +152,21 @@ void CViewWidget::mouseMoveEvent(QMouseEvent* event)
         return;
     QPoint at = event->position().toPoint();
     m_view->OnMouseMove(Flags(event), at.x(), at.y());
+}
+
+void CViewWidget::keyPressEvent(QKeyEvent* event)
+{
+    if (m_view == nullptr || event->isAutoRepeat()) {
+        QWidget::keyPressEvent(event);
+        return;
+    }
+    if (m_inputDepth > 0) {
+        m_view->OnInputDropped();
+        return;
+    }
+    ++m_inputDepth;
+    m_view->OnKeyDown(event->key());
+    --m_inputDepth;
 }
 
 void CViewWidget::resizeEvent(QResizeEvent* event)

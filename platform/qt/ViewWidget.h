@@ -32,6 +32,7 @@ protected:
     void mousePressEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
 
 private:
@@ -41,7 +42,9 @@ private:
     CView* m_view = nullptr;
     QRegion m_dirty;
     QElapsedTimer m_frameTimer;
-    // Input that arrives while the view is already handling a press or
-    // release (a wait inside a computer turn) is not fed in again.
+    // Input that arrives while the view is already handling a press, a
+    // release or a key (a wait or glide inside it) is not fed in again.
     int m_inputDepth = 0;
+    // Buttons whose press was dropped: their release is dropped too.
+    Qt::MouseButtons m_droppedButtons;
 };

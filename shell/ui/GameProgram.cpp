@@ -18,7 +18,6 @@
 #include "shell/ui/GameWindow.h"
 #include "shell/ui/InfoDlg.h"
 #include "shell/ui/LanguageDlg.h"
-#include "shell/ui/QtTranslations.h"
 
 namespace {
 
@@ -117,9 +116,6 @@ int RunDesktop(const CGameProgram& game, int argc, char** argv)
     // A first start asks for the language before any window exists.
     ReadConfig(*doc, strings, [&strings](int languageBase) { return AskLanguage(strings, languageBase); });
     doc->CreateCards();
-    // Qt's own buttons and dialogs speak the program's language.
-    CQtTranslations translations;
-    translations.SetLanguage(doc->Common().LanguageBase);
 
     CGameWindow window(platform, *doc, game);
     ShowStartScreen(game, platform, *doc);

@@ -40,6 +40,9 @@ struct CGameProgram {
     std::function<std::unique_ptr<CGameTable>(CViewHost& host, CGameDoc& doc, CFrameState& frame,
                                               CGameDialogs& dialogs, QWidget* dialogParent)>
         makeTable;
+    // The smallest table that still shows every pile and hand.
+    int minimumTableWidth = 0;
+    int minimumTableHeight = 0;
     // Rounds with the computer at all four seats, without a window.
     std::function<CSelfPlayResult(const CSelfPlayRequest& request)> selfPlay;
 };

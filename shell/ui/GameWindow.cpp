@@ -9,8 +9,11 @@
 #include "shell/GameTable.h"
 #include "shell/ui/GameProgram.h"
 #include "shell/ui/QtGameDialogs.h"
+#include "shell/ui/QtTranslations.h"
 
 // Qt
+#include <QCoreApplication>
+#include <QEventLoop>
 #include <QGuiApplication>
 #include <QIcon>
 #include <QScreen>
@@ -24,11 +27,15 @@ CGameWindow::CGameWindow(CQtPlatform& platform, CGameDoc& doc, const CGameProgra
     const CStringTable& strings = game.strings();
     const CProgramFacts& facts = game.facts();
     m_frame.LanguageBase = doc.Common().LanguageBase;
+    m_table->setMinimumSize(game.minimumTableWidth, game.minimumTableHeight);
     setCentralWidget(m_table);
     m_dialogs = std::make_unique<CQtGameDialogs>(doc, strings, m_frame, m_images, facts, this);
     m_game = game.makeTable(*m_table, doc, m_frame, *m_dialogs, this);
     m_commands = std::make_unique<CGameCommands>(doc, *m_game, *m_dialogs, m_frame, strings, game.commandIds(),
                                                  game.commandTexts());
+    m_translations = std::make_unique<CQtTranslations>();
+    m_translations->SetLanguage(doc.Common().LanguageBase);
+    m_commands->onLanguageChanged = [this](int languageBase) { m_translations->SetLanguage(languageBase); };
     m_table->SetView(&m_game->View());
     m_platform.Sound().SetMusicNotifyHandler([this](int code) { OnMusicNotify(code); });
     SetCommandHandler([this](int id) {
@@ -66,5 +73,8 @@ void CGameWindow::Start()
     RenderCardArtwork(m_images, m_doc.CardStyle(), m_doc.GermanSuitedFaces(), ratio);
     show();
     SetupToolbarAndMenu();
+    // The table is on screen before the first card moves.
+    QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+    m_table->setFocus();
     m_game->OnInitialUpdate();
 }

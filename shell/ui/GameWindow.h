@@ -13,6 +13,7 @@ class CGameDoc;
 class CGameTable;
 class CQtGameDialogs;
 class CQtPlatform;
+class CQtTranslations;
 class CViewWidget;
 
 // A game's main window: the table in the middle, menus, toolbar and status
@@ -45,4 +46,6 @@ private:
     std::unique_ptr<CQtGameDialogs> m_dialogs;
     std::unique_ptr<CGameTable> m_game;
     std::unique_ptr<CGameCommands> m_commands;
+    // Qt's own buttons and dialogs in the program's language.
+    std::unique_ptr<CQtTranslations> m_translations;
 };

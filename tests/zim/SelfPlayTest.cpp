@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <sstream>
+#include <utility>
 #include <string>
 #include <vector>
 
@@ -156,12 +157,20 @@ std::string PlayChecked(const PlaySetup& setup, long seed, long rounds, CTableCh
     options.request.seed = seed;
     options.configure = [&](CTabuloEngine& engine) {
         Configure(engine, setup);
-        // Every card the computer lays must be one the rules allow.
+        // Every card the computer lays must be one the rules allow, and a
+        // wished suit is obeyed by the next card (or a jack).
         engine.onLay = [&](int seat, int card) {
-            if (fault.empty() && !engine.Verdict(card).legal) {
-                fault = "seat " + std::to_string(seat) + " laid card " + std::to_string(card) + " against the rules";
+            if (!fault.empty())
+                return;
+            const CTabuloDoc& doc = engine.Document();
+            const CCard& laid = doc.Card(card);
+            std::string what = "seat " + std::to_string(seat) + " laid card " + std::to_string(card);
+            if (!engine.Verdict(card).legal)
+                fault = what + " against the rules";
+            else if (doc.WishedSuit != 0 && laid.suit != doc.WishedSuit && laid.rank != RANK_JACK)
+                fault = what + " against the wish " + std::to_string(doc.WishedSuit);
+            if (!fault.empty())
                 engine.StopRequested = true;
-            }
         };
     };
     options.afterMove = [&](CTabuloEngine& view) {
@@ -220,24 +229,29 @@ TEST(ZimSelfPlayCrowded, RoundsWithNothingLeftToDrawEnd)
     EXPECT_GT(roundsWithoutDrawPile, 200);
 }
 
-CSelfPlayResult PlayRounds(long seed)
+// The game record of 400 rounds from a seed, and the result.
+std::pair<CSelfPlayResult, std::string> PlayRounds(long seed)
 {
+    std::ostringstream record;
     CZimSelfPlayOptions options;
     options.request.rounds = 400;
     options.request.seed = seed;
-    return RunSelfPlay(options);
+    options.request.record = &record;
+    CSelfPlayResult result = RunSelfPlay(options);
+    return {result, record.str()};
 }
 
 TEST(ZimSelfPlayReplay, SameSeedReplaysTheSameGamesAndOtherSeedsDiffer)
 {
-    CSelfPlayResult first = PlayRounds(7);
-    CSelfPlayResult again = PlayRounds(7);
-    CSelfPlayResult other = PlayRounds(8);
+    auto [first, firstRecord] = PlayRounds(7);
+    auto [again, againRecord] = PlayRounds(7);
+    auto [other, otherRecord] = PlayRounds(8);
     std::vector<int> firstScores(first.scores, first.scores + 4);
     EXPECT_EQ(firstScores, std::vector<int>(again.scores, again.scores + 4));
     EXPECT_EQ(first.games, again.games);
     EXPECT_GT(first.games, 0);
-    EXPECT_NE(firstScores, std::vector<int>(other.scores, other.scores + 4));
+    EXPECT_EQ(firstRecord, againRecord);
+    EXPECT_NE(firstRecord, otherRecord);
 }
 
 } // namespace

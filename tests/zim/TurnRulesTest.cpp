@@ -133,6 +133,19 @@ TEST_F(ZimTurn, CanLayFollowsTheRulesInForce)
     }
 }
 
+TEST_F(ZimTurn, RefillKeepingAJackOnTopLeavesTheWishStanding)
+{
+    Arrange({{"H9", "K7"}, {"P8"}}, "XB");
+    doc->WishedSuit = 2;
+    // Nothing left to draw but under the jack: the refill keeps it on top.
+    KeepOnDrawPile({});
+    engine->RefillDrawPile();
+    EXPECT_EQ(doc->DiscardPile.Top(), CardNamed("XB"));
+    EXPECT_EQ(doc->FirstJackFree, 0) << "a kept jack is no jack turned up at the deal";
+    EXPECT_FALSE(engine->Verdict(CardNamed("K7")).legal);
+    EXPECT_TRUE(engine->Verdict(CardNamed("H9")).legal);
+}
+
 TEST_F(ZimTurn, RefusalsSpeakEnglishWithEnglishTexts)
 {
     doc->settings.LanguageBase = LANGUAGE_ENGLISH;

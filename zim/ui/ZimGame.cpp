@@ -39,6 +39,10 @@ const CGameProgram& ZimGame()
             return std::make_unique<CTabuloDoc>(platform);
         },
         .makeTable = MakeTable,
+        // The hands reach x 280 and y 406; the piles stand 81 from the right
+        // and 262 from the bottom.
+        .minimumTableWidth = 480,
+        .minimumTableHeight = 430,
         .selfPlay = [](const CSelfPlayRequest& request) { return RunSelfPlay({request, nullptr, nullptr}); },
     };
     return game;
