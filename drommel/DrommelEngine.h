@@ -71,6 +71,8 @@ public:
     // Something is under way (the computer's turns, a glide, a message): the
     // table takes no input and restarting commands wait.
     bool Busy() const;
+    // Cards are collected or dealt.
+    bool Dealing() const { return m_dealing; }
     // Runs an action of the person's or a restart as one sequence: Busy for
     // its whole length, however deep it goes.
     void RunSequence(const std::function<void()>& action);
@@ -125,6 +127,7 @@ private:
     CGameRecord m_record;
     int m_movingCard = 0;
     int m_sequenceDepth = 0;
+    bool m_dealing = false;
     bool m_inComputerTurns = false;
     bool m_computerTurnDue = false;
     // Turns ended in a row without a lay or a drawn card; a lap of them ends

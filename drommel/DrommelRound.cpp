@@ -21,6 +21,7 @@ void CDrommelEngine::NewRound()
     ++RoundsStarted;
     m_idleTurns = 0;
     m_exhaustionShown = false;
+    m_dealing = true;
     CollectCards();
     // Seats that do not play stay out, also when a round ended with them in.
     for (int seat = 0; seat < SEAT_COUNT; ++seat)
@@ -88,6 +89,9 @@ void CDrommelEngine::DealCards()
         }
     }
     RecordDeal();
+    // The first card is turned up without a glide.
+    m_dealing = false;
+    m_screen.DealDone();
     TurnUpCard(-1);
     m_movingCard = 0;
 }

@@ -31,6 +31,9 @@ void CDrommelView::OnInitialUpdate()
         m_doc.Card(number).CreateSurface();
     m_doc.DrawPile.CreateSurface();
     m_doc.DiscardPile.CreateSurface();
+    m_prepared = true;
+    // The table shows before the first card moves.
+    RepaintAll();
     m_engine.RunSequence([this] { m_engine.StartFirstRound(); });
 }
 
@@ -64,6 +67,8 @@ void CDrommelView::OnPaint(CDrawContext& dc)
 {
     m_client = GetClientRect();
     dc.FillRect(m_client, m_doc.settings.BackgroundColor);
+    if (!m_prepared)
+        return;
     int moving = m_engine.MovingCard();
     bool cardOverTable = moving > 0 && m_doc.Card(moving).x >= PANEL_WIDTH;
     if (!cardOverTable || m_forcePanels) {
@@ -84,13 +89,15 @@ void CDrommelView::PaintSeatPanel(CDrawContext& dc, int seat)
     const CPlayer& player = m_doc.Seat(seat);
     CColor table = m_doc.settings.BackgroundColor;
     int top = 100 * seat;
+    // Long names are cut to the panel; the file keeps them whole.
+    constexpr int width = PANEL_WIDTH - 2;
     if (player.Plays != 0) {
-        dc.DrawText(1, top + 10, player.Name, RED, table);
-        dc.DrawText(1, top + 30, std::to_string(player.Score), YELLOW, table);
-        dc.DrawText(1, top + 50, m_engine.Text(TEXT_POINTS), YELLOW, table);
+        dc.DrawLabel(1, top + 10, player.Name, RED, table, width);
+        dc.DrawLabel(1, top + 30, std::to_string(player.Score), YELLOW, table, width);
+        dc.DrawLabel(1, top + 50, m_engine.Text(TEXT_POINTS), YELLOW, table, width);
     }
     std::string turn = seat == m_doc.CurrentSeat ? m_engine.Text(TEXT_YOUR_TURN) : std::string(8, ' ');
-    dc.DrawText(1, top + 80, turn, WHITE, table);
+    dc.DrawLabel(1, top + 80, turn, WHITE, table, width);
 }
 
 int CDrommelView::HitTestHand(int x, int y) const
@@ -130,9 +137,25 @@ bool CDrommelView::Release(int button)
     return true;
 }
 
+bool CDrommelView::RefusedWhileBusy()
+{
+    if (!m_engine.Busy())
+        return false;
+    // Nothing is kept for later; a click while cards are dealt only speeds
+    // the deal up.
+    if (m_engine.Dealing())
+        Hurry();
+    return true;
+}
+
+void CDrommelView::OnKeyDown(int)
+{
+    RefusedWhileBusy();
+}
+
 void CDrommelView::OnLButtonDown(int, int x, int y)
 {
-    if (m_heldBy != 0 || m_engine.Busy() || m_doc.Current().Computer != 0)
+    if (RefusedWhileBusy() || m_heldBy != 0 || m_doc.Current().Computer != 0)
         return;
     int hit = HitTestHand(x, y);
     if (hit == 0 && m_doc.DrawPile.HitTest(x, y) != 0)
@@ -173,7 +196,7 @@ void CDrommelView::OnLButtonUp(int, int x, int y)
 
 void CDrommelView::OnRButtonDown(int, int x, int y)
 {
-    if (m_heldBy != 0 || m_engine.Busy())
+    if (RefusedWhileBusy() || m_heldBy != 0)
         return;
     int hit = HitTestHand(x, y);
     if (!MayPickUp(hit))

@@ -32,6 +32,8 @@ public:
     void OnLButtonUp(int flags, int x, int y) override;
     void OnRButtonDown(int flags, int x, int y) override;
     void OnRButtonUp(int flags, int x, int y) override;
+    void OnKeyDown(int key) override;
+    void OnInputDropped() override { RefusedWhileBusy(); }
 
     // Both piles where the window's size puts them, with their cards.
     void PlacePiles();
@@ -55,10 +57,14 @@ private:
     void PickUp(int card, int x, int y, int button);
     // Lets go of the held card: true when there was one.
     bool Release(int button);
+    // Input while something runs is dropped (a click during a deal hurries it).
+    bool RefusedWhileBusy();
 
     CDrommelDoc& m_doc;
     CDrommelEngine m_engine;
     CRect m_client;
+    // The piles are placed and the cards made: the table can be painted.
+    bool m_prepared = false;
     int m_savedCovered = 0;
     int m_heldBy = 0;
 };

@@ -32,6 +32,9 @@ const CGameProgram& DrommelGame()
             return std::make_unique<CDrommelDoc>(platform);
         },
         .makeTable = MakeTable,
+        // The same table as Zim's: four panels and hands beside two piles.
+        .minimumTableWidth = 480,
+        .minimumTableHeight = 430,
         .selfPlay = [](const CSelfPlayRequest& request) { return RunSelfPlay({request, nullptr, nullptr}); },
     };
     return game;
