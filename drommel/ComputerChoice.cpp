@@ -1,8 +1,55 @@
 #include "drommel/ComputerChoice.h"
 
+#include <bit>
+#include <cstdint>
+
 #include "drommel/DrommelCard.h"
 
 namespace {
+
+// A hand as one bit per card (bit n - 1 for card n): every search below is
+// then a mask and a lowest bit, where a walk of the list would be one walk
+// per search. The computer searches a dozen times a decision.
+using CHandBits = std::uint32_t;
+
+CHandBits BitsOf(const CCardList& hand)
+{
+    CHandBits bits = 0;
+    hand.ForEach([&](int card) { bits |= CHandBits{1} << (card - 1); });
+    return bits;
+}
+
+// A suit is a block of eight cards, a rank one place in every block.
+CHandBits SuitBits(int suit)
+{
+    return suit == SUIT_ANY ? ~CHandBits{0} : CHandBits{0xFF} << (8 * (suit - 1));
+}
+
+CHandBits RankBits(int rank)
+{
+    return rank == RANK_ANY ? ~CHandBits{0} : CHandBits{0x01010101} << (rank - RANK_SEVEN);
+}
+
+int Find(CHandBits hand, int suit, int rank)
+{
+    CHandBits found = hand & SuitBits(suit) & RankBits(rank);
+    return found == 0 ? -1 : std::countr_zero(found) + 1;
+}
+
+int MostHeld(CHandBits hand)
+{
+    constexpr int SUIT_ORDER[] = {SUIT_HEARTS, SUIT_DIAMONDS, SUIT_CLUBS, SUIT_SPADES};
+    int best = SUIT_HEARTS;
+    int bestCount = 0;
+    for (int suit : SUIT_ORDER) {
+        int count = std::popcount(hand & SuitBits(suit));
+        if (count > bestCount) {
+            best = suit;
+            bestCount = count;
+        }
+    }
+    return best;
+}
 
 // Dearest first, then the cards worth nothing: whatever is still held when
 // another seat goes out counts for that seat. Nines are kept for later.
@@ -11,25 +58,26 @@ constexpr int SHEDDING_ORDER[] = {RANK_ACE, RANK_KING, RANK_QUEEN, RANK_JACK, RA
 // More than this many cards left and the club nine is dodged by drawing.
 constexpr int MOST_CARDS_TO_PAY_FOR = 3;
 
-int RedNineInHand(const CCardList& hand)
+int RedNineIn(CHandBits hand)
 {
-    int card = FindInHand(hand, SUIT_HEARTS, RANK_NINE);
-    return card >= 0 ? card : FindInHand(hand, SUIT_DIAMONDS, RANK_NINE);
+    int card = Find(hand, SUIT_HEARTS, RANK_NINE);
+    return card >= 0 ? card : Find(hand, SUIT_DIAMONDS, RANK_NINE);
 }
 
 // The general order for a wanted suit and rank (RANK_ANY: any card goes).
-int ChooseFor(const CCardList& hand, int suit, int rank, const CDrommelRules& rules)
+int ChooseFor(CHandBits hand, int suit, int rank, const CDrommelRules& rules)
 {
+    CHandBits inSuit = hand & SuitBits(suit);
     for (int shed : SHEDDING_ORDER) {
-        int card = FindInHand(hand, suit, shed);
-        if (card >= 0)
-            return card;
+        CHandBits found = inSuit & RankBits(shed);
+        if (found != 0)
+            return std::countr_zero(found) + 1;
     }
-    int card = FindInHand(hand, SUIT_ANY, rank);
+    int card = Find(hand, SUIT_ANY, rank);
     if (card < 0)
-        card = FindInHand(hand, suit, RANK_NINE);
+        card = Find(hand, suit, RANK_NINE);
     if (card < 0 && rules.RuleRedSuitNineWild)
-        card = RedNineInHand(hand);
+        card = RedNineIn(hand);
     return card < 0 ? DRAW_INSTEAD : card;
 }
 
@@ -37,48 +85,32 @@ int ChooseFor(const CCardList& hand, int suit, int rank, const CDrommelRules& ru
 
 int FindInHand(const CCardList& hand, int suit, int rank)
 {
-    int found = -1;
-    hand.ForEachWhile([&](int card) {
-        if ((suit == SUIT_ANY || DrommelSuit(card) == suit) && (rank == RANK_ANY || DrommelRank(card) == rank))
-            found = card;
-        return found < 0;
-    });
-    return found;
+    return Find(BitsOf(hand), suit, rank);
 }
 
 int MostHeldSuit(const CCardList& hand)
 {
-    int held[5] = {0, 0, 0, 0, 0};
-    hand.ForEach([&](int card) { ++held[DrommelSuit(card)]; });
-    constexpr int SUIT_ORDER[] = {SUIT_HEARTS, SUIT_DIAMONDS, SUIT_CLUBS, SUIT_SPADES};
-    int best = SUIT_HEARTS;
-    int bestCount = 0;
-    for (int suit : SUIT_ORDER) {
-        if (held[suit] > bestCount) {
-            best = suit;
-            bestCount = held[suit];
-        }
-    }
-    return best;
+    return MostHeld(BitsOf(hand));
 }
 
 int ChooseCard(const CCardList& hand, const CDrommelTurn& turn)
 {
     if (turn.PileEmpty())
         return DRAW_INSTEAD;
+    CHandBits held = BitsOf(hand);
     if (IsRedNine(turn.top))
-        return ChooseFor(hand, MostHeldSuit(hand), RANK_ANY, turn.rules);
+        return ChooseFor(held, MostHeld(held), RANK_ANY, turn.rules);
     if (turn.Locked()) {
-        int redNine = RedNineInHand(hand);
+        int redNine = RedNineIn(held);
         return redNine >= 0 ? redNine : DRAW_INSTEAD;
     }
     if (turn.ClubNineThreatens()) {
-        int redNine = RedNineInHand(hand);
+        int redNine = RedNineIn(held);
         if (redNine >= 0)
             return redNine;
         // Drawing passes the threat on; paying costs 9 for every card left.
         if (hand.GetCount() > MOST_CARDS_TO_PAY_FOR)
             return DRAW_INSTEAD;
     }
-    return ChooseFor(hand, DrommelSuit(turn.top), DrommelRank(turn.top), turn.rules);
+    return ChooseFor(held, DrommelSuit(turn.top), DrommelRank(turn.top), turn.rules);
 }

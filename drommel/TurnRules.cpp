@@ -7,14 +7,14 @@ namespace {
 
 constexpr int POINTS_PER_CARD_LEFT = 9;
 
-CLayVerdict Refused(int message)
+CDrommelVerdict Refused(int message)
 {
-    return CLayVerdict{.legal = false, .message = message, .sound = SOUND_WRONG, .backToHand = true};
+    return CDrommelVerdict{.legal = false, .message = message, .sound = SOUND_WRONG, .backToHand = true};
 }
 
 } // namespace
 
-CLayVerdict CanLay(const CDrommelTurn& turn, int card)
+CDrommelVerdict CanLay(const CDrommelTurn& turn, int card)
 {
     if (turn.PileEmpty() || IsRedNine(turn.top))
         return {};

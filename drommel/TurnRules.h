@@ -1,13 +1,13 @@
 #pragma once
 
 #include "drommel/DrommelTurn.h"
-#include "drommel/LayVerdict.h"
+#include "drommel/DrommelVerdict.h"
 
 // Whether card may be laid on the top card; the first rule that applies
 // decides: an empty pile or a red nine on top takes anything, a red nine goes
 // on anything while it is wild, the locked pile takes only a red nine, and
 // otherwise suit or rank must match.
-CLayVerdict CanLay(const CDrommelTurn& turn, int card);
+CDrommelVerdict CanLay(const CDrommelTurn& turn, int card);
 
 // Laying card costs points: the club nine on top with the penalty on, and the
 // card no red nine. Applies also when the seat lays its last card (0 points).

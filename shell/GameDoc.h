@@ -52,6 +52,8 @@ public:
     const CCard& Card(int number) const { return *m_cards.at(number); }
     CPlayer& Seat(int index) { return m_seats.at(index); }
     const CPlayer& Seat(int index) const { return m_seats.at(index); }
+    // All four seats, seat 0 first.
+    std::span<const CPlayer, SEAT_COUNT> Seats() const { return m_seats; }
     CPlayer& Current() { return m_seats.at(CurrentSeat); }
     const CPlayer& Current() const { return m_seats.at(CurrentSeat); }
     bool German() const { return Common().LanguageBase == LANGUAGE_GERMAN; }

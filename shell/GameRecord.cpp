@@ -10,15 +10,8 @@ void CGameRecord::Begin(const std::string& game, const std::vector<std::pair<std
     *m_out << '\n';
 }
 
-void CGameRecord::Event(const char* name, std::initializer_list<int> numbers)
+void CGameRecord::Write(const char* name, std::initializer_list<int> first, const std::vector<int>& rest)
 {
-    Event(name, numbers, {});
-}
-
-void CGameRecord::Event(const char* name, std::initializer_list<int> first, const std::vector<int>& rest)
-{
-    if (m_out == nullptr)
-        return;
     *m_out << name;
     for (int number : first)
         *m_out << ' ' << number;

@@ -18,11 +18,22 @@ public:
 
     // "game NAME", then "rules KEY=VALUE ...", the first two lines.
     void Begin(const std::string& game, const std::vector<std::pair<std::string, int>>& rules);
-    // An event and its numbers, e.g. Event("lay", {seat, card}).
-    void Event(const char* name, std::initializer_list<int> numbers);
+    // An event and its numbers, e.g. Event("lay", {seat, card}). Inline, so
+    // that without a stream an event costs one test.
+    void Event(const char* name, std::initializer_list<int> numbers)
+    {
+        if (m_out != nullptr)
+            Write(name, numbers, {});
+    }
     // An event with a list of numbers after its first ones ("deal 0 3 9 17").
-    void Event(const char* name, std::initializer_list<int> first, const std::vector<int>& rest);
+    void Event(const char* name, std::initializer_list<int> first, const std::vector<int>& rest)
+    {
+        if (m_out != nullptr)
+            Write(name, first, rest);
+    }
 
 private:
+    void Write(const char* name, std::initializer_list<int> first, const std::vector<int>& rest);
+
     std::ostream* m_out = nullptr;
 };

@@ -69,7 +69,7 @@ TEST(DrommelTurnRules, CanLayFollowsTheRulesInForce)
     };
     for (const LayCase& c : cases) {
         CDrommelRules rules{.RuleSpadeNineLocks = c.locks, .RuleClubNinePenalty = c.penalty, .RuleRedSuitNineWild = c.wild};
-        CLayVerdict verdict = CanLay(Turn(c.top, rules), CardNamed(c.card));
+        CDrommelVerdict verdict = CanLay(Turn(c.top, rules), CardNamed(c.card));
         bool refused = c.message != 0;
         EXPECT_EQ(verdict.legal, !refused) << c;
         EXPECT_EQ(verdict.message, c.message) << c;

@@ -1,0 +1,53 @@
+// Turns of the seats the computer plays.
+#include "drommel/DrommelEngine.h"
+
+#include "drommel/ComputerChoice.h"
+#include "drommel/DrommelDoc.h"
+#include "platform/Platform.h"
+#include "shell/FrameState.h"
+
+int CDrommelEngine::ChooseCard() const
+{
+    return ::ChooseCard(m_doc.Current().hand, m_doc.Turn());
+}
+
+// A lay or a draw that leaves the turn with a computer seat asks for the
+// next decision here; it is played when the running one has finished, so
+// that a long chain of computer decisions never deepens the stack. A second
+// request while the loop runs only confirms that it goes on.
+void CDrommelEngine::ComputerTurn()
+{
+    if (m_inComputerTurns) {
+        m_computerTurnDue = true;
+        return;
+    }
+    CSequence sequence(*this);
+    m_inComputerTurns = true;
+    do {
+        m_computerTurnDue = false;
+        ComputerTurnOnce();
+    } while (m_computerTurnDue && !StopRequested && m_doc.Current().Computer != 0);
+    m_computerTurnDue = false;
+    m_inComputerTurns = false;
+}
+
+// One decision: a wait, then a card laid (the same seat decides again) or
+// a draw with a wait after it, which ends the turn.
+void CDrommelEngine::ComputerTurnOnce()
+{
+    m_doc.platform.Wait(m_doc.settings.ComputerMoveTime);
+    if (StopRequested)
+        return;
+    int choice = ChooseCard();
+    if (choice > 0) {
+        m_movingCard = choice;
+        LayCard(choice, 1);
+    } else {
+        int drew = DrawCard(1);
+        LayoutHand(m_doc.CurrentSeat, true);
+        m_doc.platform.Wait(m_doc.settings.ComputerMoveTime);
+        if (!StopRequested)
+            TurnEnds(drew != 0);
+    }
+    m_movingCard = 0;
+}
