@@ -1,56 +1,24 @@
 #include "zim/ZimSelfPlay.h"
 
-#include <chrono>
-#include <string>
-#include <utility>
-#include <vector>
-
-#include "platform/headless/HeadlessPlatform.h"
-#include "shell/FrameState.h"
-#include "shell/HeadlessScreen.h"
-#include "shell/ScriptedGameDialogs.h"
+#include "shell/SelfPlayTable.h"
 #include "zim/TabuloDoc.h"
 #include "zim/TabuloEngine.h"
 #include "zim/ZimStrings.h"
 
 CSelfPlayResult RunSelfPlay(const CZimSelfPlayOptions& options)
 {
-    CHeadlessPlatform platform(static_cast<std::time_t>(options.request.seed));
-    platform.recording = false;
-    CHeadlessScreen screen;
-    CFrameState frame;
-    CScriptedGameDialogs dialogs;
-
-    CTabuloDoc doc(platform);
-    doc.settings.AnimateCards = 0;
-    doc.settings.SoundOn = 0;
-    doc.settings.MusicOn = 0;
+    CSelfPlayTable table(options.request.seed);
+    CTabuloDoc doc(table.platform);
+    PrepareForSelfPlay(doc);
     doc.CreateCards();
-    for (int seat = 0; seat < SEAT_COUNT; ++seat)
-        doc.Seat(seat).Computer = 1;
 
-    CTabuloEngine engine(doc, ZimStrings(), frame, dialogs, nullptr, screen);
+    CTabuloEngine engine(doc, ZimStrings(), table.frame, table.dialogs, nullptr, table.screen);
     if (options.configure)
         options.configure(engine);
     if (options.afterMove)
-        platform.onWait = [&](int) { options.afterMove(engine); };
+        table.platform.onWait = [&](int) { options.afterMove(engine); };
     engine.RoundLimit = options.request.rounds;
     engine.record = CGameRecord(options.request.record);
     engine.record.Begin("zim", PlaySettings(ZimSettingsTable(), doc.settings));
-
-    auto started = std::chrono::steady_clock::now();
-    engine.StartFirstRound();
-    while (!engine.StopRequested)
-        engine.ComputerTurn();
-    auto finished = std::chrono::steady_clock::now();
-
-    CSelfPlayResult result;
-    result.rounds = options.request.rounds;
-    result.games = dialogs.gameResults;
-    for (int seat = 0; seat < SEAT_COUNT; ++seat) {
-        result.names[seat] = doc.Seat(seat).Name;
-        result.scores[seat] = doc.Seat(seat).Score;
-    }
-    result.seconds = std::chrono::duration<double>(finished - started).count();
-    return result;
+    return PlayUntilStopped(engine, doc, table, options.request.rounds);
 }
