@@ -26,13 +26,14 @@ void CDrommelEngine::NewRound()
     // Seats that do not play stay out, also when a round ended with them in.
     for (int seat = 0; seat < SEAT_COUNT; ++seat)
         m_doc.Seat(seat).InRound = m_doc.Seat(seat).Plays;
-    m_screen.RepaintPile(m_doc.DiscardPile);
     m_doc.DrawPile.hasCards = 1;
     while (m_doc.DiscardPile.CardCount() > 0) {
         int card = m_doc.DiscardPile.DrawRandom();
         m_doc.Card(card).SetPosition(m_doc.DrawPile.x, m_doc.DrawPile.y);
         m_doc.DrawPile.Push(card);
     }
+    // Shown empty once it is empty: repainting paints at once.
+    m_screen.RepaintPile(m_doc.DiscardPile);
     m_doc.CurrentSeat = 0;
     DealCards();
     ShowNineStatus();
@@ -52,12 +53,17 @@ void CDrommelEngine::CollectCards()
             m_movingCard = number;
             card.covered = 0;
             card.ShowBack(0);
+            // Face up where it lies, repainted whole before the hand closes up.
+            m_screen.MoveCard(card, card.x, card.y);
             m_doc.TakeFromSeat(number);
             m_doc.DrawPile.Push(number);
             if (left > 1)
                 LayoutHand(seat, false);
             MoveCard(number, m_doc.DrawPile.x, m_doc.DrawPile.y);
             card.SetPosition(m_doc.DrawPile.x, m_doc.DrawPile.y);
+            // The card is in the pile now: the pile shows its back again.
+            m_movingCard = 0;
+            m_screen.RepaintPile(m_doc.DrawPile);
         }
     }
     m_movingCard = 0;

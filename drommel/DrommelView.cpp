@@ -70,16 +70,20 @@ void CDrommelView::OnPaint(CDrawContext& dc)
     if (!m_prepared)
         return;
     int moving = m_engine.MovingCard();
-    bool cardOverTable = moving > 0 && m_doc.Card(moving).x >= PANEL_WIDTH;
-    if (!cardOverTable || m_forcePanels) {
+    if (dc.Touches(PanelArea())) {
         for (int seat = 0; seat < SEAT_COUNT; ++seat)
             PaintSeatPanel(dc, seat);
     }
     for (int seat = 0; seat < SEAT_COUNT; ++seat)
-        m_doc.Seat(seat).hand.ForEach([&](int number) { m_doc.Card(number).Draw(dc); });
+        m_doc.Seat(seat).hand.ForEach([&](int number) {
+            // The moving card is drawn once, above everything.
+            if (number != moving)
+                m_doc.Card(number).Draw(dc);
+        });
     m_doc.DrawPile.Draw(dc);
     int top = m_doc.DiscardPile.Top();
-    m_doc.Card(top > 0 ? top : 0).Draw(dc);
+    if (top != moving)
+        m_doc.Card(top > 0 ? top : 0).Draw(dc);
     if (moving > 0)
         m_doc.Card(moving).Draw(dc);
 }

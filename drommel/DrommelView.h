@@ -41,8 +41,6 @@ public:
     int HitTestHand(int x, int y) const;
 
     CDrommelEngine& Engine() { return m_engine; }
-    // True only while the whole table is repainted.
-    bool PanelsForced() const { return m_forcePanels; }
     // The mouse button that holds a card, or 0.
     int HeldBy() const { return m_heldBy; }
 

@@ -10,6 +10,9 @@ class CDrawContext {
 public:
     virtual ~CDrawContext() = default;
 
+    // False when a paint through this context cannot change the rectangle
+    // (the window repaints only elsewhere), so drawing there can be skipped.
+    virtual bool Touches(const CRect& /*rect*/) const { return true; }
     virtual void FillRect(const CRect& rect, CColor color) = 0;
     // Copies the image with the given resource number to (x, y); only its
     // left `width` pixels when width is smaller than the image.

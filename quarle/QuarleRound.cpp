@@ -40,6 +40,8 @@ void CQuarleEngine::StartRound()
         player.InRound = player.Plays;
         player.Tricks = 0;
     }
+    // The trick counts at naught are seen before the deal.
+    m_screen.RepaintAll();
     ReturnWonPile();
     RecordRoundStart();
     DealCards();
@@ -74,14 +76,15 @@ void CQuarleEngine::BeginNaming()
 
 void CQuarleEngine::ReturnWonPile()
 {
-    m_screen.RepaintPile(m_doc.WonPile);
-    for (const CCardPile& place : m_doc.TrickPlaces)
-        m_screen.RepaintPile(place);
     while (m_doc.WonPile.CardCount() > 0) {
         int number = m_doc.WonPile.DrawRandom();
         m_doc.Card(number).SetPosition(m_doc.DrawPile.x, m_doc.DrawPile.y);
         m_doc.DrawPile.Push(number);
     }
+    // Shown empty once they are empty: repainting paints at once.
+    m_screen.RepaintPile(m_doc.WonPile);
+    for (const CCardPile& place : m_doc.TrickPlaces)
+        m_screen.RepaintPile(place);
 }
 
 void CQuarleEngine::CollectCards()
@@ -96,12 +99,17 @@ void CQuarleEngine::CollectCards()
             m_movingCard = number;
             card.covered = 0;
             card.ShowBack(0);
+            // Face up where it lies, repainted whole before the hand closes up.
+            m_screen.MoveCard(card, card.x, card.y);
             m_doc.DrawPile.Push(number);
             m_doc.TakeFromSeat(number);
             if (left > 1)
                 LayoutHand(seat, false);
             MoveCard(number, m_doc.DrawPile.x, m_doc.DrawPile.y);
             card.SetPosition(m_doc.DrawPile.x, m_doc.DrawPile.y);
+            // The card is in the pile now: the pile shows its back again.
+            m_movingCard = 0;
+            m_screen.RepaintPile(m_doc.DrawPile);
         }
     }
     m_movingCard = 0;

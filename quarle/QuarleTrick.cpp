@@ -123,6 +123,8 @@ void CQuarleEngine::CollectTrick()
         won.Push(number);
         card.owner = -1;
         m_movingCard = 0;
+        // The card is the won pile's top now, no longer drawn over the old one.
+        m_screen.RepaintPile(won);
         m_doc.platform.Wait(COLLECT_PAUSE_MS);
     }
 }

@@ -85,13 +85,16 @@ void CQuarleView::OnPaint(CDrawContext& dc)
     if (!m_prepared)
         return;
     int moving = m_engine.MovingCard();
-    bool cardOverTable = moving > 0 && m_doc.Card(moving).x >= PANEL_WIDTH;
-    if (!cardOverTable || m_forcePanels) {
+    if (dc.Touches(PanelArea())) {
         for (int seat = 0; seat < SEAT_COUNT; ++seat)
             PaintSeatPanel(dc, seat);
     }
     for (int seat = 0; seat < SEAT_COUNT; ++seat)
-        m_doc.Seat(seat).hand.ForEach([&](int number) { m_doc.Card(number).Draw(dc); });
+        m_doc.Seat(seat).hand.ForEach([&](int number) {
+            // The moving card is drawn once, above everything.
+            if (number != moving)
+                m_doc.Card(number).Draw(dc);
+        });
     m_doc.DrawPile.Draw(dc);
     m_doc.WonPile.Draw(dc);
     for (int seat = 0; seat < SEAT_COUNT; ++seat) {
@@ -99,11 +102,12 @@ void CQuarleView::OnPaint(CDrawContext& dc)
             continue;
         const CCardPile& place = m_doc.TrickPlaces[seat];
         place.Draw(dc);
-        if (place.Top() > 0)
+        if (place.Top() > 0 && place.Top() != moving)
             m_doc.Card(place.Top()).Draw(dc);
     }
     int wonTop = m_doc.WonPile.Top();
-    m_doc.Card(wonTop > 0 ? wonTop : 0).Draw(dc);
+    if (wonTop != moving)
+        m_doc.Card(wonTop > 0 ? wonTop : 0).Draw(dc);
     m_doc.DrawPile.Draw(dc);
     for (int seat = 0; seat < SEAT_COUNT; ++seat) {
         const CPlayer& player = m_doc.Seat(seat);
@@ -119,13 +123,15 @@ void CQuarleView::PaintSeatPanel(CDrawContext& dc, int seat)
     const CPlayer& player = m_doc.Seat(seat);
     CColor table = m_doc.settings.BackgroundColor;
     int top = SEAT_HEIGHT * seat;
+    // Long names are cut to the panel; the file keeps them whole.
+    constexpr int width = PANEL_WIDTH - 2;
     if (player.Plays != 0) {
-        dc.DrawText(1, top + 10, player.Name, RED, table);
-        dc.DrawText(1, top + 30, std::to_string(player.Score), YELLOW, table);
-        dc.DrawText(1, top + 50, m_engine.Text(TEXT_POINTS), YELLOW, table);
+        dc.DrawLabel(1, top + 10, player.Name, RED, table, width);
+        dc.DrawLabel(1, top + 30, std::to_string(player.Score), YELLOW, table, width);
+        dc.DrawLabel(1, top + 50, m_engine.Text(TEXT_POINTS), YELLOW, table, width);
     }
     std::string turn = seat == m_doc.CurrentSeat ? m_engine.Text(TEXT_YOUR_TURN) : std::string(9, ' ');
-    dc.DrawText(1, top + 80, turn, WHITE, table);
+    dc.DrawLabel(1, top + 80, turn, WHITE, table, width);
 }
 
 int CQuarleView::HitTestHand(int x, int y) const

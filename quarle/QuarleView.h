@@ -41,8 +41,6 @@ public:
     int HitTestHand(int x, int y) const;
 
     CQuarleEngine& Engine() { return m_engine; }
-    // True only while the whole table is repainted.
-    bool PanelsForced() const { return m_forcePanels; }
     // The card held with the right button, 0 if none.
     int RightCard() const { return m_rightCard; }
 

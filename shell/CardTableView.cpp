@@ -23,18 +23,12 @@ void CCardTableView::RepaintPile(const CCardPile& pile)
 
 void CCardTableView::RepaintPanels()
 {
-    // A card turned up or laid just now may still count as moving; the
-    // panels are shown all the same.
-    m_forcePanels = true;
     Invalidate(PanelArea(), false);
     UpdateWindow();
-    m_forcePanels = false;
 }
 
 void CCardTableView::RepaintAll()
 {
-    m_forcePanels = true;
     InvalidateAll(true);
     UpdateWindow();
-    m_forcePanels = false;
 }

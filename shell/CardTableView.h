@@ -26,10 +26,6 @@ protected:
     // of this deal jump to their ends.
     void Hurry() { m_hurry = true; }
 
-    // Set while the whole table or the panels are repainted: the panels are
-    // painted even when a moving card lies over the table.
-    bool m_forcePanels = false;
-
 private:
     bool m_hurry = false;
 };

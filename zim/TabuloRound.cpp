@@ -39,7 +39,6 @@ void CTabuloEngine::NewRound()
             player.InRound = 1;
         player.HasDrawn = 0;
     }
-    m_screen.RepaintPile(m_doc.DiscardPile);
     m_doc.DiscardPile.hasCards = 0;
     m_doc.DrawPile.hasCards = 1;
     while (m_doc.DiscardPile.CardCount() > 0) {
@@ -47,6 +46,8 @@ void CTabuloEngine::NewRound()
         m_doc.Card(card).SetPosition(m_doc.DrawPile.x, m_doc.DrawPile.y);
         m_doc.DrawPile.Push(card);
     }
+    // Shown empty once it is empty: repainting paints at once.
+    m_screen.RepaintPile(m_doc.DiscardPile);
     m_doc.CurrentSeat = 0;
     RecordSeats();
     DealCards();
@@ -69,6 +70,8 @@ void CTabuloEngine::CollectCards()
             m_movingCard = number;
             card.covered = 0;
             card.ShowBack(0);
+            // Face up where it lies, repainted whole before the hand closes up.
+            m_screen.MoveCard(card, card.x, card.y);
             m_doc.TakeFromSeat(number);
             m_doc.DrawPile.Push(number);
             if (left > 1)

@@ -98,7 +98,6 @@ void CTabuloEngine::LayCard(int number, int glide)
     m_doc.PlaySound(SOUND_CARD);
     m_doc.TakeFromSeat(number);
     card.ShowBack(0);
-    m_screen.RepaintPile(m_doc.DiscardPile);
     if (card.rank == RANK_SEVEN) {
         m_doc.PendingDraws += 2;
         m_doc.SevenActive = 1;
@@ -108,6 +107,8 @@ void CTabuloEngine::LayCard(int number, int glide)
     }
     m_doc.FirstJackFree = 0;
     m_doc.DiscardPile.Push(number);
+    // Repainted once the card is the pile's top, no longer drawn over the old one.
+    m_screen.RepaintPile(m_doc.DiscardPile);
     m_doc.WishedSuit = 0;
     ShowStatus();
     if (card.rank == RANK_JACK)

@@ -38,8 +38,6 @@ public:
 
 
     CTabuloEngine& Engine() { return m_engine; }
-    // True only while the whole table is repainted.
-    bool PanelsForced() const { return m_forcePanels; }
     // A card is held with the right button.
     bool RightDragging() const { return m_heldButton == MK_RBUTTON; }
 

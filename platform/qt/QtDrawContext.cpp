@@ -4,6 +4,8 @@
 
 // Qt
 #include <QFontMetrics>
+#include <QHash>
+#include <QImage>
 #include <QPainter>
 #include <QPainterPath>
 // Std
@@ -26,9 +28,40 @@ double Contrast(double a, double b)
     return (std::max(a, b) + 0.05) / (std::min(a, b) + 0.05);
 }
 
+// The letters with their outline, drawn once and kept: Qt's outlines of the
+// same text can differ by a shade from one drawing to the next, and a partial
+// repaint must show the very pixels a whole one does.
+const QImage& OutlinedText(const QString& line, const QColor& ink, const QColor& edge, const QFont& font, QSize size)
+{
+    static QHash<QString, QImage> kept;
+    QString key = line + QChar(0) + ink.name() + edge.name() + font.key();
+    auto found = kept.constFind(key);
+    if (found != kept.constEnd())
+        return *found;
+    if (kept.size() > 512)
+        kept.clear();
+    QImage image(size + QSize(2, 2), QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
+    QPainterPath path;
+    path.addText(1, 1 + QFontMetrics(font).ascent(), font, line);
+    QPainter painter(&image);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.strokePath(path, QPen(edge, 2.0));
+    painter.fillPath(path, ink);
+    painter.end();
+    return *kept.insert(key, image);
+}
+
 } // namespace
 
 CQtDrawContext::CQtDrawContext(QPainter& painter, const CImageTable& images) : m_painter(painter), m_images(images) {}
+
+bool CQtDrawContext::Touches(const CRect& rect) const
+{
+    if (!m_painter.hasClipping())
+        return true;
+    return m_painter.clipRegion().intersects(QRect(rect.left, rect.top, rect.Width(), rect.Height()));
+}
 
 void CQtDrawContext::FillRect(const CRect& rect, CColor color)
 {
@@ -76,14 +109,8 @@ void CQtDrawContext::DrawLabel(int x, int y, const std::string& text, CColor for
     // whichever stands out more from the table, so the letters lift off it.
     double tableLight = Luminance(background);
     if (Contrast(textLight, tableLight) < 3.0) {
-        QPainterPath path;
-        path.addText(x, y + metrics.ascent(), m_painter.font(), line);
         QColor edge = Contrast(tableLight, 0.0) >= Contrast(tableLight, 1.0) ? Qt::black : Qt::white;
-        m_painter.save();
-        m_painter.setRenderHint(QPainter::Antialiasing);
-        m_painter.strokePath(path, QPen(edge, 2.0));
-        m_painter.fillPath(path, ink);
-        m_painter.restore();
+        m_painter.drawImage(x - 1, y - 1, OutlinedText(line, ink, edge, m_painter.font(), box.size()));
         return;
     }
     m_painter.setPen(ink);

@@ -9,6 +9,7 @@ class CQtDrawContext : public CDrawContext {
 public:
     CQtDrawContext(QPainter& painter, const CImageTable& images);
 
+    bool Touches(const CRect& rect) const override;
     void FillRect(const CRect& rect, CColor color) override;
     void DrawImage(int resourceId, int x, int y, int width) override;
     void DrawText(int x, int y, const std::string& text, CColor foreground, CColor background) override;

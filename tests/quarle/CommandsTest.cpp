@@ -233,7 +233,6 @@ TEST_F(QuarleCommands, AQuietRestartDealsStillAndThenPlaysOnAsSet)
         EXPECT_EQ(dealFrames, 0) << c.command;
         EXPECT_GT(host.glideFrames, dealFrames) << c.command;
         EXPECT_EQ(doc->settings.AnimateCards, 1) << c.command;
-        EXPECT_FALSE(view->PanelsForced()) << c.command;
         EXPECT_EQ(doc->CurrentSeat, 0) << c.command;
         EXPECT_EQ(frame.ComputerBusy, 0) << c.command;
     }

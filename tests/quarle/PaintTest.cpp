@@ -74,8 +74,8 @@ TEST_F(QuarlePaint, PaintsHandsPilesTrickPlacesAndTheDraggedCardLast)
     EXPECT_EQ(draw.y, 520 - 262);
     EXPECT_EQ(won.y, 520 - 146);
     const std::vector<Image> expected{
-        // The hands in seat order.
-        ShownAt(CardNamed("K8")), ShownAt(CardNamed("HZ")), ShownAt(CardNamed("P7")), ShownAt(CardNamed("XA")),
+        // The hands in seat order; the held card is drawn once, last.
+        ShownAt(CardNamed("HZ")), ShownAt(CardNamed("P7")), ShownAt(CardNamed("XA")),
         ShownAt(CardNamed("PA")),
         {197, draw.x, draw.y, 71}, {182, won.x, won.y, 71},
         // The trick places of the playing seats, each with its card.
@@ -87,14 +87,14 @@ TEST_F(QuarlePaint, PaintsHandsPilesTrickPlacesAndTheDraggedCardLast)
     EXPECT_EQ(ShownAt(CardNamed("H7")).x, won.x);
     EXPECT_EQ(ShownAt(CardNamed("P8")).x, 380);
     EXPECT_EQ(ShownAt(CardNamed("K8")).x, 300 - 35);
-    // The seat panels wait while a card is held over the table; the trick
-    // counts of the playing seats are shown.
-    ASSERT_EQ(dc.texts.size(), 3u);
+    // After the seat panels come the trick counts of the playing seats.
+    ASSERT_GE(dc.texts.size(), 3u);
+    const auto counts = dc.texts.end() - 3;
     for (int seat = 0; seat < 3; ++seat) {
-        EXPECT_EQ(dc.texts[seat].text, seat == 2 ? "1" : "0");
-        EXPECT_EQ(dc.texts[seat].x, 460);
-        EXPECT_EQ(dc.texts[seat].y, 100 * seat + 85);
-        EXPECT_EQ(dc.texts[seat].foreground, WHITE);
+        EXPECT_EQ(counts[seat].text, seat == 2 ? "1" : "0");
+        EXPECT_EQ(counts[seat].x, 460);
+        EXPECT_EQ(counts[seat].y, 100 * seat + 85);
+        EXPECT_EQ(counts[seat].foreground, WHITE);
     }
     // Painting moves no card.
     EXPECT_EQ(Positions(), before);

@@ -297,7 +297,6 @@ TEST_F(ZimCommands, ChangingTheGameDealsAgainWithoutGliding)
         EXPECT_EQ(host.glideFrames > 0, c.glides) << c.command;
         EXPECT_EQ(doc->settings.AnimateCards, 1) << c.command;
         EXPECT_TRUE(WholeTableRepainted()) << c.command;
-        EXPECT_FALSE(view->PanelsForced()) << c.command;
         for (int seat = 0; seat < SEAT_COUNT; ++seat)
             EXPECT_EQ(Hand(seat).size(), 5u) << c.command << " seat " << seat;
     }
