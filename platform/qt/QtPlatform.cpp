@@ -37,17 +37,17 @@ CQtPlatform::CQtPlatform(QString title, std::unique_ptr<CSoundSystem> sound)
 
 CQtPlatform::~CQtPlatform() = default;
 
-void CQtPlatform::SetStatusBar(QStatusBar* statusBar, int paneCount, int paneWidth)
+void CQtPlatform::SetStatusBar(QStatusBar* statusBar, int paneCount)
 {
     m_statusBar = statusBar;
     m_panes->labels.clear();
     for (int pane = 0; pane < paneCount; ++pane) {
         auto* label = new QLabel(statusBar);
-        if (pane > 0)
-            label->setFixedWidth(paneWidth);
+        // A long text is cut at its pane, never widens it.
+        label->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
         label->setIndent(4);
         // Permanent widgets: tool tips' status messages must not hide the panes.
-        statusBar->addPermanentWidget(label, pane == 0 ? 1 : 0);
+        statusBar->addPermanentWidget(label, pane == 0 ? 2 : 1);
         m_panes->labels.push_back(label);
     }
 }

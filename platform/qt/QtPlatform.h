@@ -17,8 +17,9 @@ public:
     CQtPlatform(QString title, std::unique_ptr<CSoundSystem> sound);
     ~CQtPlatform() override;
 
-    // The first pane stretches; the others are `paneWidth` wide.
-    void SetStatusBar(QStatusBar* statusBar, int paneCount, int paneWidth = 200);
+    // The panes share the bar's width, the first (prompts and progress) twice
+    // as wide as each of the others, whatever the screen's size.
+    void SetStatusBar(QStatusBar* statusBar, int paneCount);
     void SetDialogParent(QWidget* parent) { m_parent = parent; }
     // Set when the application is about to quit, so that nested waits return.
     bool ShuttingDown() const { return m_shuttingDown; }

@@ -22,9 +22,7 @@ CMainFrame::CMainFrame(const CFrameLayout& layout, const CStringTable& strings, 
                        CQtPlatform& platform)
     : m_layout(layout), m_strings(strings), m_frame(frame), m_platform(platform)
 {
-    QScreen* screen = QGuiApplication::primaryScreen();
-    int quarter = screen != nullptr ? screen->geometry().width() / 4 : 200;
-    m_platform.SetStatusBar(statusBar(), layout.statusPanes, quarter);
+    m_platform.SetStatusBar(statusBar(), layout.statusPanes);
     m_platform.SetDialogParent(this);
     auto* help = new QShortcut(QKeySequence(Qt::Key_F1), this);
     connect(help, &QShortcut::activated, this, [this] { RunCommand(ID_FRAME_HELP); });

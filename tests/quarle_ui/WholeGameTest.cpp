@@ -144,6 +144,11 @@ TEST_F(QuarleWindow, OpensWithTheTableTheTrickPlacesAndThreeStatusPanes)
             panes << label->text();
         EXPECT_TRUE(panes.contains(QStringLiteral("Schlagkarte: Nicht gewählt"))) << panes.join('|').toStdString();
         EXPECT_TRUE(panes.contains(QStringLiteral("Trumpf: Nicht gewählt")));
+        // Each text is whole in its pane, the person's naming prompt too.
+        for (QLabel* label : window->statusBar()->findChildren<QLabel*>()) {
+            int needed = label->fontMetrics().horizontalAdvance(label->text()) + label->indent();
+            EXPECT_LE(needed, label->contentsRect().width()) << label->text().toStdString();
+        }
         // TAVOLETTE_SCREENSHOTS names a folder to keep the picture in.
         QString folder = qEnvironmentVariable("TAVOLETTE_SCREENSHOTS");
         if (!folder.isEmpty())
