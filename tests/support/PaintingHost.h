@@ -1,5 +1,7 @@
 #pragma once
 
+#include <gtest/gtest.h>
+
 #include <functional>
 #include <sstream>
 #include <string>
@@ -10,11 +12,16 @@
 #include <QPainter>
 #include <QRegion>
 
+#include "cardart/CardArtwork.h"
+#include "cards/Player.h"
+#include "platform/StringTable.h"
 #include "platform/View.h"
 #include "platform/ViewHost.h"
 #include "platform/headless/HeadlessPlatform.h"
 #include "platform/qt/ImageTable.h"
 #include "platform/qt/QtDrawContext.h"
+#include "shell/FrameState.h"
+#include "shell/ScriptedGameDialogs.h"
 
 // A window that keeps its picture between paints, as a real one does: a paint
 // touches only the invalid region, and paints happen where the window system
@@ -116,20 +123,42 @@ private:
     QRegion m_dirty;
 };
 
-// The computer plays every seat for `rounds` rounds on the painting host,
-// from the first showing of the table, until a stale pixel is found.
-template <typename TTable>
-void PlayComputerRounds(CPaintingHost& host, TTable& table, long rounds)
+struct CRepaintReport {
+    int paints = 0;
+    std::string firstDifference;
+};
+
+// A game's table on the painting host, its cards gliding, the computer at
+// every seat for `rounds` rounds from the first showing of the table, until a
+// stale pixel is found. `extra` follows the usual view arguments.
+template <typename TDoc, typename TView, typename... TExtra>
+CRepaintReport CheckRepaintsOverComputerRounds(const CStringTable& strings, long rounds, TExtra... extra)
 {
-    auto& engine = table.Engine();
-    host.view = &table;
-    table.OnSize(CPaintingHost::WIDTH, CPaintingHost::HEIGHT);
+    CHeadlessPlatform platform;
+    platform.settingsDirectory = ::testing::TempDir();
+    CImageTable images;
+    CPaintingHost host(platform, images);
+    CFrameState frame;
+    CScriptedGameDialogs dialogs;
+    TDoc doc(platform);
+    doc.settings.AnimateCards = 1;
+    for (int seat = 0; seat < SEAT_COUNT; ++seat)
+        doc.Seat(seat).Computer = 1;
+    doc.CreateCards();
+    RenderCardArtwork(images, doc.CardStyle(), doc.GermanSuitedFaces(), 1.0);
+    TView view(host, doc, strings, frame, dialogs, extra...);
+    auto& engine = view.Engine();
+    host.describe = [&] { return "moving card " + std::to_string(engine.MovingCard()); };
+
+    host.view = &view;
+    view.OnSize(CPaintingHost::WIDTH, CPaintingHost::HEIGHT);
     host.step = "first deal";
     host.Paint("shown");
     engine.RoundLimit = rounds;
-    table.OnInitialUpdate();
+    view.OnInitialUpdate();
     while (!engine.StopRequested && host.firstDifference.empty()) {
         host.step = "round " + std::to_string(engine.RoundsStarted);
         engine.ComputerTurn();
     }
+    return {host.paints, host.firstDifference};
 }
