@@ -73,8 +73,10 @@ void CQuarleView::PlacePiles()
     // The placeholder and the cards on the two piles lie where their pile
     // is, so painting never has to move a card.
     m_doc.Card(0).SetPosition(won.x, won.y);
-    draw.Cards().ForEach([&](int number) { m_doc.Card(number).SetPosition(draw.x, draw.y); });
-    won.Cards().ForEach([&](int number) { m_doc.Card(number).SetPosition(won.x, won.y); });
+    for (int number : draw.Cards())
+        m_doc.Card(number).SetPosition(draw.x, draw.y);
+    for (int number : won.Cards())
+        m_doc.Card(number).SetPosition(won.x, won.y);
 }
 
 void CQuarleView::OnPaint(CDrawContext& dc)
