@@ -133,6 +133,11 @@ class Display:
             select.select([self.fd], [], [], max(0.0, end - time.monotonic()))
         return seen
 
+    def drain(self):
+        """Forgets the events of windows seen so far."""
+        while self.x11.XPending(self.dpy):
+            self.x11.XNextEvent(self.dpy, self.event)
+
     def close(self):
         self.x11.XCloseDisplay(self.dpy)
         self.server.terminate()
@@ -150,6 +155,7 @@ class Program:
         env = dict(os.environ, DISPLAY=display.name, XDG_CONFIG_HOME=self.home,
                    XDG_RUNTIME_DIR=self.home, QT_QPA_PLATFORM="xcb")
         env.pop("SDL_AUDIODRIVER", None)
+        display.drain()
         self.started = time.monotonic()
         self.process = subprocess.Popen([os.path.join(build, "bin", game), *arguments], env=env,
                                         stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)

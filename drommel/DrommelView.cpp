@@ -37,6 +37,12 @@ void CDrommelView::OnInitialUpdate()
     m_engine.RunSequence([this] { m_engine.StartFirstRound(); });
 }
 
+void CDrommelView::OfferComputerTurn()
+{
+    if (!m_engine.Busy() && m_doc.Current().Computer != 0)
+        m_engine.RunSequence([this] { m_engine.ComputerTurn(); });
+}
+
 void CDrommelView::OnSize(int, int)
 {
     m_client = GetClientRect();

@@ -46,6 +46,12 @@ void CQuarleView::OnInitialUpdate()
     m_engine.StartFirstRound();
 }
 
+void CQuarleView::OfferComputerTurn()
+{
+    if (!m_engine.Busy() && m_doc.Current().Computer != 0)
+        m_engine.ComputerTurn();
+}
+
 void CQuarleView::OnSize(int, int)
 {
     m_client = GetClientRect();

@@ -179,13 +179,8 @@ CSdlSoundSystem::CSdlSoundSystem(std::string dataDirectory, QObject* parent)
     m_silence.setSingleShot(true);
     m_silence.setInterval(kCloseAfterSilenceMs);
     connect(&m_silence, &QTimer::timeout, this, &CSdlSoundSystem::CloseIfSilent);
-    {
-        std::lock_guard lock(s_hookMutex);
-        s_hookTarget = this;
-    }
-    m_open = OpenAudio();
-    if (m_open)
-        CloseWhenSilent();
+    std::lock_guard lock(s_hookMutex);
+    s_hookTarget = this;
 }
 
 CSdlSoundSystem::~CSdlSoundSystem()
@@ -220,6 +215,18 @@ CSdlSoundSystem::~CSdlSoundSystem()
     }
     Mix_Quit();
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
+}
+
+bool CSdlSoundSystem::IsOpen()
+{
+    if (!m_tried) {
+        m_tried = true;
+        m_open = OpenAudio();
+        if (m_open) {
+            CloseWhenSilent();
+        }
+    }
+    return m_open;
 }
 
 bool CSdlSoundSystem::OpenAudio()
@@ -385,7 +392,7 @@ Mix_Chunk* CSdlSoundSystem::DefaultBeep()
 
 void CSdlSoundSystem::PlaySoundFile(const std::string& name)
 {
-    if (!m_open || !Wake()) {
+    if (!IsOpen() || !Wake()) {
         return;
     }
     Mix_Chunk* chunk = Chunk(Resolve(name));
@@ -400,7 +407,7 @@ void CSdlSoundSystem::PlaySoundFile(const std::string& name)
 
 bool CSdlSoundSystem::StartMusic(const std::string& name)
 {
-    if (!m_open) {
+    if (!IsOpen()) {
         return false;
     }
     StopMusic(name);

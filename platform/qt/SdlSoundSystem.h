@@ -17,6 +17,8 @@ struct Mix_Chunk;
 typedef struct _Mix_Music Mix_Music;
 
 // Effects and the background tune through SDL_mixer. Lives on the UI thread;
+// SDL and the SoundFont are loaded with the first sound, not before the
+// table is on screen.
 // the tune's end is posted back to it. Without an audio device it mixes into
 // SDL's dummy driver, so notices still come on time; when not even that opens,
 // every call does nothing. One instance at a time: SDL_mixer's finished hooks
@@ -42,8 +44,9 @@ public:
     void StopMusic(const std::string& name) override;
     void SetMusicNotifyHandler(std::function<void(int code)> handler) override;
 
-    // False when every call is a no-op.
-    bool IsOpen() const { return m_open; }
+    // Loads SDL's audio unless done; false when it cannot be, and every call
+    // is a no-op.
+    bool IsOpen();
     // The device is open: something plays, or did so a moment ago.
     bool DeviceOpen() const { return m_deviceOpen; }
 
@@ -64,6 +67,7 @@ private:
     bool OpenAudio();
 
     std::string m_dataDirectory;
+    bool m_tried = false;
     bool m_open = false;
     bool m_deviceOpen = false;
     QTimer m_silence;
