@@ -222,6 +222,14 @@ def median(values):
     return statistics.median(values) if values else float("nan")
 
 
+def table_figures(build, game):
+    """Collect and deal time per card speed and CPU per glide frame."""
+    output = subprocess.run([os.path.join(build, "bin", "bench_table"), game, str(RUNS)],
+                            capture_output=True, text=True, check=True,
+                            env=dict(os.environ, QT_QPA_PLATFORM="offscreen")).stdout
+    return {key: float(value) for key, value in (line.split() for line in output.splitlines() if line.strip())}
+
+
 def measure(build, game, display):
     figures = {}
     for music in (1, 0):
@@ -234,8 +242,40 @@ def measure(build, game, display):
     plays = [play_figures(build, game, display) for _ in range(max(1, RUNS // 2))]
     figures["play"] = median([p[0] for p in plays])
     figures["play_main"] = median([p[1] for p in plays])
+    figures.update(table_figures(build, game))
     figures["selfplay"] = median([selfplay_rate(build, game) for _ in range(RUNS)])
     return figures
+
+
+# The goals; None where there is none to meet.
+def rows(game, f):
+    rounds_goal = 250000 if game == "zim" else 100000
+    yield ("start to first window", f"{f['first_on']:.0f} ms", "at most 125 ms", f["first_on"] <= 125)
+    yield ("CPU from start to the dealt table", f"{f['dealt_on']:.2f} s", "under 0.15 s", f["dealt_on"] < 0.15)
+    yield ("  the same, music off", f"{f['dealt_off']:.2f} s", "", None)
+    yield ("memory after start (RSS), music on", f"{f['rss_on']:.1f} MB", "under 45 MB", f["rss_on"] < 45)
+    yield ("  the same, music off", f"{f['rss_off']:.1f} MB", "", None)
+    yield ("CPU waiting for the person, music off", f"{f['idle_off']:.2f} %", "0.0 %", round(f["idle_off"], 1) == 0)
+    yield ("CPU waiting for the person, music on", f"{f['idle_on']:.2f} %", "under 1 %", f["idle_on"] < 1)
+    yield (f"CPU during {PLAY_S:.0f} s of computer play, music off", f"{f['play']:.2f} %", "under 0.5 %",
+           f["play"] < 0.5)
+    yield ("  of it the main thread", f"{f['play_main']:.2f} %", "", None)
+    for speed in (10, 20, 40):
+        yield (f"CPU per glide frame, card speed {speed}", f"{f[f'frame_us_{speed}']:.0f} us", "", None)
+    for speed in (10, 20, 40):
+        goal = "about 3 s" if speed == 40 else ""
+        met = f[f"deal_ms_{speed}"] <= 3500 if speed == 40 else None
+        yield (f"collect + deal, card speed {speed}", f"{f[f'deal_ms_{speed}'] / 1000:.2f} s", goal, met)
+    yield ("self-play rounds per second, one core", f"{f['selfplay']:,.0f}", f"at least {rounds_goal:,}",
+           f["selfplay"] >= rounds_goal)
+
+
+def print_table(game, figures):
+    print(f"\n{game} (medians of {RUNS} runs)")
+    print(f"  {'figure':44} {'measured':>12}  {'goal':16} met")
+    for name, value, goal, met in rows(game, figures):
+        mark = "" if met is None else ("yes" if met else "NO")
+        print(f"  {name:44} {value:>12}  {goal:16} {mark}")
 
 
 def main():
@@ -244,10 +284,8 @@ def main():
     display = Display()
     try:
         for game in games:
-            f = measure(build, game, display)
-            print(f"{game}: first {f['first_on']:.0f} ms, dealt {f['dealt_on']:.2f} s, rss {f['rss_on']:.1f}/{f['rss_off']:.1f} MB, "
-                  f"idle {f['idle_off']:.2f}/{f['idle_on']:.2f} %, play {f['play']:.2f} % (main {f['play_main']:.2f}), "
-                  f"selfplay {f['selfplay']}")
+            print_table(game, measure(build, game, display))
+            sys.stdout.flush()
     finally:
         display.close()
 
