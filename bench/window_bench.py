@@ -225,7 +225,7 @@ def median(values):
 def table_figures(build, game):
     """Collect and deal time per card speed and CPU per glide frame."""
     output = subprocess.run([os.path.join(build, "bin", "bench_table"), game, str(RUNS)],
-                            capture_output=True, text=True, check=True,
+                            stdout=subprocess.PIPE, stderr=subprocess.DEVNULL, text=True, check=True,
                             env=dict(os.environ, QT_QPA_PLATFORM="offscreen")).stdout
     return {key: float(value) for key, value in (line.split() for line in output.splitlines() if line.strip())}
 
