@@ -26,8 +26,12 @@ run: build
 test: build
 	cd $(BUILD) && ctest --output-on-failure -j $(JOBS)
 
-bench: build
-	@for b in $(BUILD)/bin/bench_*; do echo "== $$b"; $$b || exit 1; done
+# One table per program, its figures beside their goals; a few minutes.
+bench: configure
+	@WITH_BENCH=1 scripts/install-deps
+	cmake --build $(BUILD) -j $(JOBS) --target zim quarle drommel zim_data quarle_data drommel_data \
+		bench_config bench_table
+	python3 bench/window_bench.py $(BUILD)
 
 PREFIX ?= /usr/local
 install: build

@@ -6,11 +6,11 @@
 #include "platform/Random.h"
 #include "platform/View.h"
 
-CCardPile::CCardPile(const CClock& clock, int imageId) : m_clock(clock), m_image(imageId) {}
+#include <algorithm>
 
-void CCardPile::Push(int card)
+CCardPile::CCardPile(const CClock& clock, int imageId) : m_clock(clock), m_image(imageId)
 {
-    m_cards.Append(card);
+    m_cards.reserve(CARD_COUNT);
 }
 
 int CCardPile::DrawRandom()
@@ -19,27 +19,24 @@ int CCardPile::DrawRandom()
     if (count <= 0)
         return -1;
     CRandom random(static_cast<std::uint32_t>(m_clock.CalendarTime()));
-    int position = count < 2 ? 1 : 1 + random.Next() % count;
-    return m_cards.TakeAt(position - 1);
-}
-
-int CCardPile::Top() const
-{
-    return CardCount() <= 0 ? -1 : m_cards.GetAt(CardCount() - 1);
+    int position = count < 2 ? 0 : random.Next() % count;
+    int card = m_cards[position];
+    m_cards.erase(m_cards.begin() + position);
+    return card;
 }
 
 int CCardPile::Remove(int card)
 {
-    int position = m_cards.IndexOf(card);
-    if (position < 0)
+    auto found = std::find(m_cards.begin(), m_cards.end(), card);
+    if (found == m_cards.end())
         return -1;
-    m_cards.RemoveAt(position);
+    m_cards.erase(found);
     return card;
 }
 
 void CCardPile::RemoveAll()
 {
-    m_cards.RemoveAll();
+    m_cards.clear();
 }
 
 void CCardPile::Draw(CDrawContext& dc) const

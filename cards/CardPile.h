@@ -1,23 +1,25 @@
 #pragma once
 
-#include "cards/CardList.h"
+#include <span>
+#include <vector>
 
 class CClock;
 class CDrawContext;
 class CView;
 
-// A pile of cards on the table; the last card of the list is the top.
+// A pile of cards on the table, bottom first; the last card is the top.
+// Kept in one block, so a draw from anywhere in it is a single step.
 class CCardPile {
 public:
     CCardPile(const CClock& clock, int imageId);
     CCardPile(const CCardPile&) = delete;
     CCardPile& operator=(const CCardPile&) = delete;
 
-    void Push(int card);
+    void Push(int card) { m_cards.push_back(card); }
     // A card from a random position, or -1 when empty. The generator is seeded
     // with the calendar time before every draw, as the games always did.
     int DrawRandom();
-    int Top() const;
+    int Top() const { return m_cards.empty() ? -1 : m_cards.back(); }
     int Remove(int card);
     void RemoveAll();
 
@@ -28,8 +30,8 @@ public:
     void SetImage(int imageId) { m_image = imageId; }
     int ImageId() const { return m_image; }
 
-    const CCardList& Cards() const { return m_cards; }
-    int CardCount() const { return m_cards.GetCount(); }
+    std::span<const int> Cards() const { return m_cards; }
+    int CardCount() const { return static_cast<int>(m_cards.size()); }
 
     int x = 0;
     int y = 0;
@@ -38,6 +40,6 @@ public:
 
 private:
     const CClock& m_clock;
-    CCardList m_cards;
+    std::vector<int> m_cards;
     int m_image;
 };

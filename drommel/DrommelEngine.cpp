@@ -32,6 +32,8 @@ const std::string& CDrommelEngine::Text(int germanId) const
 
 void CDrommelEngine::SetStatus(int pane, int germanId)
 {
+    if (!m_screen.Watched())
+        return;
     m_doc.platform.SetStatusText(pane, Text(germanId));
     m_doc.platform.UpdateStatusBar();
 }

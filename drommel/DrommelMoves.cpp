@@ -135,11 +135,14 @@ void CDrommelEngine::TurnEnds(bool drew)
 
 void CDrommelEngine::ShowNineStatus()
 {
-    ShowNineStatus(m_doc.Turn());
+    if (m_screen.Watched())
+        ShowNineStatus(m_doc.Turn());
 }
 
 void CDrommelEngine::ShowNineStatus(const CDrommelTurn& turn)
 {
+    if (!m_screen.Watched())
+        return;
     static const std::string blank(" ");
     int text = NineStatusText(turn);
     if (text == NINE_STATUS_UNCHANGED)

@@ -152,6 +152,8 @@ void CDrommelEngine::RefillDrawPile()
 
 void CDrommelEngine::LayoutHand(int seat, bool includeMoving)
 {
+    if (!m_screen.Watched())
+        return;
     CPlayer& player = m_doc.Seat(seat);
     int slot = 0;
     auto place = [&](int number, int covered) {

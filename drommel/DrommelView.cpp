@@ -37,6 +37,12 @@ void CDrommelView::OnInitialUpdate()
     m_engine.RunSequence([this] { m_engine.StartFirstRound(); });
 }
 
+void CDrommelView::OfferComputerTurn()
+{
+    if (!m_engine.Busy() && m_doc.Current().Computer != 0)
+        m_engine.RunSequence([this] { m_engine.ComputerTurn(); });
+}
+
 void CDrommelView::OnSize(int, int)
 {
     m_client = GetClientRect();
@@ -58,8 +64,10 @@ void CDrommelView::PlacePiles()
     discard.x = m_client.right - 81;
     discard.y = m_client.bottom - 146;
     // The cards on the piles move with them; painting moves none.
-    draw.Cards().ForEach([&](int number) { m_doc.Card(number).SetPosition(draw.x, draw.y); });
-    discard.Cards().ForEach([&](int number) { m_doc.Card(number).SetPosition(discard.x, discard.y); });
+    for (int number : draw.Cards())
+        m_doc.Card(number).SetPosition(draw.x, draw.y);
+    for (int number : discard.Cards())
+        m_doc.Card(number).SetPosition(discard.x, discard.y);
     m_doc.Card(0).SetPosition(discard.x, discard.y);
 }
 

@@ -21,8 +21,16 @@ const std::string& CQuarleEngine::Text(int germanId) const
     return m_strings.Load(InLanguage(germanId, m_doc.settings.LanguageBase));
 }
 
+void CQuarleEngine::SetStatus(int pane, int germanId)
+{
+    if (m_screen.Watched())
+        SetStatus(pane, Text(germanId));
+}
+
 void CQuarleEngine::SetStatus(int pane, const std::string& text)
 {
+    if (!m_screen.Watched())
+        return;
     m_doc.platform.SetStatusText(pane, text);
     m_doc.platform.UpdateStatusBar();
 }

@@ -132,6 +132,8 @@ private:
     void ComputerTurnOnce();
     int Name(CNamingRequest::CWhat what, int textId, int preselected, bool readOnly);
     void MoveCard(int card, int x, int y);
+    // Status texts are built and shown only while somebody looks.
+    void SetStatus(int pane, int germanId);
     void SetStatus(int pane, const std::string& text);
     void RecordRoundStart();
     void RecordScores();

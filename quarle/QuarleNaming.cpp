@@ -1,5 +1,6 @@
 // Naming the hitting rank and the trump at the start of a round.
 #include "quarle/QuarleEngine.h"
+#include "shell/TableScreen.h"
 
 #include "platform/Platform.h"
 #include "quarle/BusyScope.h"
@@ -59,7 +60,7 @@ void CQuarleEngine::AfterHittingRank()
 {
     record.Event("rank", {m_doc.CurrentSeat, m_doc.HittingRank});
     ShowChoices();
-    SetStatus(0, Text(TEXT_READY));
+    SetStatus(0, TEXT_READY);
     NextSeat();
     if (m_doc.Current().Computer != 0)
         ComputerNameTrump();
@@ -95,6 +96,8 @@ void CQuarleEngine::AfterTrump()
 
 void CQuarleEngine::ShowChoices()
 {
+    if (!m_screen.Watched())
+        return;
     bool bavarian = m_doc.GermanSuitedFaces();
     std::array<int, 4> shown{m_doc.HittingRank, m_doc.TrumpSuit, bavarian ? 1 : 0, m_doc.settings.LanguageBase};
     if (shown == m_shownChoices)

@@ -48,7 +48,7 @@ void CQuarleEngine::StartRound()
     m_dealing = false;
     m_screen.DealDone();
     ShowChoices();
-    SetStatus(0, Text(TEXT_READY));
+    SetStatus(0, TEXT_READY);
     m_screen.RepaintAll();
     ChooseStartingSeat();
 }
@@ -89,7 +89,7 @@ void CQuarleEngine::ReturnWonPile()
 
 void CQuarleEngine::CollectCards()
 {
-    SetStatus(0, Text(TEXT_COLLECTING));
+    SetStatus(0, TEXT_COLLECTING);
     for (int seat = 0; seat < SEAT_COUNT; ++seat) {
         CPlayer& player = m_doc.Seat(seat);
         while (player.hand.GetCount() > 0) {
@@ -113,12 +113,12 @@ void CQuarleEngine::CollectCards()
         }
     }
     m_movingCard = 0;
-    SetStatus(0, Text(TEXT_READY));
+    SetStatus(0, TEXT_READY);
 }
 
 void CQuarleEngine::DealCards()
 {
-    SetStatus(0, Text(TEXT_DEALING));
+    SetStatus(0, TEXT_DEALING);
     m_doc.PlaySound(SOUND_DEAL);
     for (int seat = 0; seat < SEAT_COUNT; ++seat) {
         CPlayer& player = m_doc.Seat(seat);
@@ -154,6 +154,8 @@ void CQuarleEngine::DealCards()
 
 void CQuarleEngine::LayoutHand(int seat, bool includeMoving)
 {
+    if (!m_screen.Watched())
+        return;
     CPlayer& player = m_doc.Seat(seat);
     bool skipMoving = !includeMoving && m_movingCard > 0 && m_doc.Card(m_movingCard).owner == seat;
     int laidOut = player.hand.GetCount() - (skipMoving ? 1 : 0);

@@ -87,10 +87,12 @@ void CQuarleEngine::FinishTrick()
         onTrickWon(winner);
     record.Event("trick", {winner});
     CPlayer& player = m_doc.Seat(winner);
-    std::string text = Text(TEXT_TRICK_GOES_TO) + " " + player.Name;
-    if (m_doc.settings.ShowTrickWinner != 0)
-        m_doc.platform.MessageBox(text);
-    SetStatus(0, text);
+    if (m_doc.settings.ShowTrickWinner != 0 || m_screen.Watched()) {
+        std::string text = Text(TEXT_TRICK_GOES_TO) + " " + player.Name;
+        if (m_doc.settings.ShowTrickWinner != 0)
+            m_doc.platform.MessageBox(text);
+        SetStatus(0, text);
+    }
     m_doc.platform.Wait(TRICK_WINNER_PAUSE_MS);
     CollectTrick();
     ++player.Tricks;

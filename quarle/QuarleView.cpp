@@ -46,6 +46,12 @@ void CQuarleView::OnInitialUpdate()
     m_engine.StartFirstRound();
 }
 
+void CQuarleView::OfferComputerTurn()
+{
+    if (!m_engine.Busy() && m_doc.Current().Computer != 0)
+        m_engine.ComputerTurn();
+}
+
 void CQuarleView::OnSize(int, int)
 {
     m_client = GetClientRect();
@@ -73,8 +79,10 @@ void CQuarleView::PlacePiles()
     // The placeholder and the cards on the two piles lie where their pile
     // is, so painting never has to move a card.
     m_doc.Card(0).SetPosition(won.x, won.y);
-    draw.Cards().ForEach([&](int number) { m_doc.Card(number).SetPosition(draw.x, draw.y); });
-    won.Cards().ForEach([&](int number) { m_doc.Card(number).SetPosition(won.x, won.y); });
+    for (int number : draw.Cards())
+        m_doc.Card(number).SetPosition(draw.x, draw.y);
+    for (int number : won.Cards())
+        m_doc.Card(number).SetPosition(won.x, won.y);
 }
 
 void CQuarleView::OnPaint(CDrawContext& dc)

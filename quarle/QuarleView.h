@@ -25,6 +25,7 @@ public:
     void NewRound() override { m_engine.NewGame(); }
     void QuietRestart() override { m_engine.QuietRestart(); }
     void RepaintTable() override { RepaintAll(); }
+    void OfferComputerTurn() override;
 
     void OnPaint(CDrawContext& dc) override;
     void OnSize(int width, int height) override;

@@ -24,4 +24,7 @@ public:
     virtual void QuietRestart() = 0;
     // Repaints the whole table now, seat panels included.
     virtual void RepaintTable() = 0;
+    // The computer takes the turn if it plays the seat whose turn it is and
+    // nothing else runs: how a table the computer plays alone goes on.
+    virtual void OfferComputerTurn() = 0;
 };

@@ -11,4 +11,5 @@ public:
     void RepaintPile(const CCardPile&) override {}
     void RepaintPanels() override {}
     void RepaintAll() override {}
+    bool Watched() const override { return false; }
 };

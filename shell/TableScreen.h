@@ -21,4 +21,7 @@ public:
     virtual void RepaintAll() = 0;
     // The cards of a new round are dealt; glides go at their pace again.
     virtual void DealDone() {}
+    // False when nobody looks, as in self-play: hands need not be laid out
+    // nor status texts built. Nothing the game decides may depend on it.
+    virtual bool Watched() const { return true; }
 };

@@ -48,6 +48,9 @@ constexpr int SHEDDING_ORDER[] = {RANK_ACE, RANK_KING, RANK_QUEEN, RANK_SEVEN, R
 
 int FindBySheddingOrder(const CHandIndex& hand, int suit)
 {
+    // Mostly the seat holds nothing of the suit: no rank need be tried.
+    if (hand.Find(suit, 0) < 0)
+        return -1;
     for (int rank : SHEDDING_ORDER) {
         int card = hand.Find(suit, rank);
         if (card >= 0)

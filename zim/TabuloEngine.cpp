@@ -21,6 +21,8 @@ std::string CTabuloEngine::Text(int germanId) const
 
 void CTabuloEngine::SetStatus(int pane, int germanId)
 {
+    if (!m_screen.Watched())
+        return;
     m_doc.platform.SetStatusText(pane, Text(germanId));
     m_doc.platform.UpdateStatusBar();
 }

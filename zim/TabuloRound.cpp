@@ -165,6 +165,8 @@ void CTabuloEngine::RefillDrawPile()
 
 void CTabuloEngine::LayoutHand(int seat, bool includeMoving)
 {
+    if (!m_screen.Watched())
+        return;
     CPlayer& player = m_doc.Seat(seat);
     const CCardList& hand = player.hand;
     int count = hand.GetCount();
@@ -212,6 +214,8 @@ void CTabuloEngine::RecordHand(const char* event, int seat)
 
 void CTabuloEngine::PlaceHand(int seat)
 {
+    if (!m_screen.Watched())
+        return;
     CPlayer& player = m_doc.Seat(seat);
     int count = player.hand.GetCount();
     int position = 0;

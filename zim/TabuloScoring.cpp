@@ -53,6 +53,11 @@ void CTabuloEngine::ShowLoserMessage()
     if (loser < 0)
         return;
     m_doc.PlaySound(SOUND_LOSER);
+    // Nobody reads the box in self-play; it is still answered, as always.
+    if (!m_screen.Watched()) {
+        m_doc.platform.MessageBox({});
+        return;
+    }
     const std::string& name = m_doc.Seat(loser).Name;
     std::string text = m_doc.German() ? Text(TEXT_LOSER_BEFORE_NAME) + " " + name + " " + Text(TEXT_LOSER_AFTER_NAME)
                                       : Text(TEXT_LOSER_BEFORE_NAME) + " " + name + "." + Text(TEXT_LOSER_AFTER_NAME);

@@ -187,11 +187,13 @@ void CTabuloEngine::ChooseWish()
 
 void CTabuloEngine::ShowStatus()
 {
+    if (m_doc.WishedSuit != 0 && m_doc.settings.SoundOn != 0 && m_doc.PendingDraws == 0)
+        m_doc.PlaySound(WishSound(m_doc.WishedSuit, m_doc.German()));
+    if (!m_screen.Watched())
+        return;
     std::string text;
     if (m_doc.WishedSuit != 0) {
         text = Text(WishStatusText(m_doc.WishedSuit));
-        if (m_doc.settings.SoundOn != 0 && m_doc.PendingDraws == 0)
-            m_doc.PlaySound(WishSound(m_doc.WishedSuit, m_doc.German()));
     } else if (m_doc.PendingDraws > 0) {
         text = Text(TEXT_TO_DRAW) + " " + std::to_string(m_doc.PendingDraws);
     } else {

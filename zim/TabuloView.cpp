@@ -37,6 +37,12 @@ void CTabuloView::OnInitialUpdate()
     m_engine.StartFirstRound();
 }
 
+void CTabuloView::OfferComputerTurn()
+{
+    if (!m_engine.Busy() && m_doc.Current().Computer != 0)
+        m_engine.ComputerTurn();
+}
+
 void CTabuloView::OnSize(int, int)
 {
     m_client = GetClientRect();

@@ -33,6 +33,9 @@ constexpr int kBufferFrames = 512;
 // effects below 100 KB), far below what would hurt to hold in memory.
 constexpr std::size_t kMaxTuneBytes = 4 << 20;
 constexpr std::size_t kMaxWaveBytes = 8 << 20;
+// Long enough that quick sounds, as in a computer's turns, keep the device
+// open, short enough that a person's thinking is silent and free.
+constexpr int kCloseAfterSilenceMs = 2000;
 // Even an empty tune lasts longer, with FluidSynth's release tail; ending
 // sooner means its events could not be played at all.
 constexpr auto kShortestTune = std::chrono::seconds(1);
@@ -173,33 +176,31 @@ void PutLittleEndian(std::vector<unsigned char>& out, std::uint32_t value, int b
 CSdlSoundSystem::CSdlSoundSystem(std::string dataDirectory, QObject* parent)
     : QObject(parent), m_dataDirectory(std::move(dataDirectory))
 {
-    m_open = OpenAudio();
-    if (!m_open) {
-        return;
-    }
-    Mix_AllocateChannels(1);
-    {
-        std::lock_guard lock(s_hookMutex);
-        s_hookTarget = this;
-    }
-    Mix_HookMusicFinished(&CSdlSoundSystem::MusicFinished);
+    m_silence.setSingleShot(true);
+    m_silence.setInterval(kCloseAfterSilenceMs);
+    connect(&m_silence, &QTimer::timeout, this, &CSdlSoundSystem::CloseIfSilent);
+    std::lock_guard lock(s_hookMutex);
+    s_hookTarget = this;
 }
 
 CSdlSoundSystem::~CSdlSoundSystem()
 {
-    if (!m_open) {
-        return;
-    }
-    // Taking the hook away waits for a running one, so none reaches us after.
-    Mix_HookMusicFinished(nullptr);
     {
         std::lock_guard lock(s_hookMutex);
         if (s_hookTarget == this) {
             s_hookTarget = nullptr;
         }
     }
-    Mix_HaltChannel(-1);
-    Mix_HaltMusic();
+    if (!m_open) {
+        return;
+    }
+    if (m_deviceOpen) {
+        // Taking the hooks away waits for a running one, so none reaches us after.
+        Mix_HookMusicFinished(nullptr);
+        Mix_ChannelFinished(nullptr);
+        Mix_HaltChannel(-1);
+        Mix_HaltMusic();
+    }
     if (m_music) {
         Mix_FreeMusic(m_music);
     }
@@ -209,9 +210,23 @@ CSdlSoundSystem::~CSdlSoundSystem()
     if (m_beep) {
         Mix_FreeChunk(m_beep);
     }
-    Mix_CloseAudio();
+    if (m_deviceOpen) {
+        Mix_CloseAudio();
+    }
     Mix_Quit();
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
+}
+
+bool CSdlSoundSystem::IsOpen()
+{
+    if (!m_tried) {
+        m_tried = true;
+        m_open = OpenAudio();
+        if (m_open) {
+            CloseWhenSilent();
+        }
+    }
+    return m_open;
 }
 
 bool CSdlSoundSystem::OpenAudio()
@@ -230,11 +245,11 @@ bool CSdlSoundSystem::OpenAudio()
         }
     }
 
-    const auto open = [] {
+    const auto open = [this] {
         if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
             return false;
         }
-        if (Mix_OpenAudio(kRate, AUDIO_S16SYS, 2, kBufferFrames) == 0) {
+        if (OpenDevice()) {
             return true;
         }
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
@@ -252,6 +267,66 @@ bool CSdlSoundSystem::OpenAudio()
         Mix_Quit();
     }
     return opened;
+}
+
+bool CSdlSoundSystem::OpenDevice()
+{
+    if (Mix_OpenAudio(kRate, AUDIO_S16SYS, 2, kBufferFrames) != 0) {
+        return false;
+    }
+    m_deviceOpen = true;
+    Mix_AllocateChannels(1);
+    Mix_HookMusicFinished(&CSdlSoundSystem::MusicFinished);
+    Mix_ChannelFinished(&CSdlSoundSystem::EffectFinished);
+    int rate = 0;
+    int channels = 0;
+    Uint16 format = 0;
+    Mix_QuerySpec(&rate, &format, &channels);
+    if (rate != m_rate || channels != m_channels || format != m_format) {
+        // Effects were converted for another format: they are loaded anew.
+        for (auto& [path, chunk] : m_chunks) {
+            Mix_FreeChunk(chunk);
+        }
+        m_chunks.clear();
+        if (m_beep) {
+            Mix_FreeChunk(m_beep);
+            m_beep = nullptr;
+        }
+        m_rate = rate;
+        m_channels = channels;
+        m_format = format;
+    }
+    return true;
+}
+
+bool CSdlSoundSystem::Wake()
+{
+    m_silence.stop();
+    return m_deviceOpen || OpenDevice();
+}
+
+void CSdlSoundSystem::CloseWhenSilent()
+{
+    if (m_deviceOpen && Mix_Playing(-1) == 0 && Mix_PlayingMusic() == 0) {
+        m_silence.start();
+    }
+}
+
+void CSdlSoundSystem::CloseIfSilent()
+{
+    if (!m_deviceOpen || Mix_Playing(-1) != 0 || Mix_PlayingMusic() != 0) {
+        return;
+    }
+    // A tune that has ended is of no more use: the next start loads it anew.
+    if (m_music) {
+        Mix_FreeMusic(m_music);
+        m_music = nullptr;
+        m_musicData.clear();
+    }
+    Mix_HookMusicFinished(nullptr);
+    Mix_ChannelFinished(nullptr);
+    Mix_CloseAudio();
+    m_deviceOpen = false;
 }
 
 std::string CSdlSoundSystem::Resolve(const std::string& name) const
@@ -317,7 +392,7 @@ Mix_Chunk* CSdlSoundSystem::DefaultBeep()
 
 void CSdlSoundSystem::PlaySoundFile(const std::string& name)
 {
-    if (!m_open) {
+    if (!IsOpen() || !Wake()) {
         return;
     }
     Mix_Chunk* chunk = Chunk(Resolve(name));
@@ -325,15 +400,20 @@ void CSdlSoundSystem::PlaySoundFile(const std::string& name)
         return;
     }
     Mix_HaltChannel(kEffectChannel);
-    Mix_PlayChannel(kEffectChannel, chunk, 0);
+    if (Mix_PlayChannel(kEffectChannel, chunk, 0) < 0) {
+        CloseWhenSilent();
+    }
 }
 
 bool CSdlSoundSystem::StartMusic(const std::string& name)
 {
-    if (!m_open) {
+    if (!IsOpen()) {
         return false;
     }
     StopMusic(name);
+    if (!Wake()) {
+        return false;
+    }
     const std::string path = Resolve(name);
     auto data = ReadSmallFile(path, kMaxTuneBytes);
     if (!data || IsBrokenMidi(*data, path)) {
@@ -345,6 +425,7 @@ bool CSdlSoundSystem::StartMusic(const std::string& name)
     m_music = reader ? Mix_LoadMUSType_RW(reader, HasMidiName(path) ? MUS_MID : MUS_NONE, 1) : nullptr;
     if (!m_music) {
         m_musicData.clear();
+        CloseWhenSilent();
         return false;
     }
     m_livePlay = ++m_play;
@@ -370,6 +451,7 @@ void CSdlSoundSystem::StopMusic(const std::string&)
     }
     m_musicData.clear();
     m_livePlay = 0;
+    CloseWhenSilent();
 }
 
 void CSdlSoundSystem::SetMusicNotifyHandler(std::function<void(int code)> handler)
@@ -393,6 +475,17 @@ void CSdlSoundSystem::MusicFinished()
         self, [self, play, endedAt] { self->Deliver(play, endedAt); }, Qt::QueuedConnection);
 }
 
+// On the audio thread, or inside Mix_HaltChannel, with SDL's audio lock
+// held: the silence is noticed later, on the UI thread.
+void CSdlSoundSystem::EffectFinished(int)
+{
+    std::lock_guard lock(s_hookMutex);
+    CSdlSoundSystem* self = s_hookTarget;
+    if (self) {
+        QMetaObject::invokeMethod(self, [self] { self->CloseWhenSilent(); }, Qt::QueuedConnection);
+    }
+}
+
 void CSdlSoundSystem::Deliver(unsigned play, Clock::time_point endedAt)
 {
     // A halt by us, or a natural end overtaken by a stop or a new start, must
@@ -407,4 +500,6 @@ void CSdlSoundSystem::Deliver(unsigned play, Clock::time_point endedAt)
         const auto notify = m_notify;
         notify(code);
     }
+    // Unless the notice started the tune again, all may be silent now.
+    CloseWhenSilent();
 }

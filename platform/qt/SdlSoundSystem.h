@@ -2,6 +2,7 @@
 
 // Qt
 #include <QObject>
+#include <QTimer>
 // Std
 #include <atomic>
 #include <chrono>
@@ -16,10 +17,13 @@ struct Mix_Chunk;
 typedef struct _Mix_Music Mix_Music;
 
 // Effects and the background tune through SDL_mixer. Lives on the UI thread;
+// SDL and the SoundFont are loaded with the first sound, not before the
+// table is on screen.
 // the tune's end is posted back to it. Without an audio device it mixes into
 // SDL's dummy driver, so notices still come on time; when not even that opens,
-// every call does nothing. One instance at a time: SDL_mixer's finished hook
-// is global. Only regular files of a sane size are read, and read whole
+// every call does nothing. One instance at a time: SDL_mixer's finished hooks
+// are global. A while after the last effect or tune has ended the device is
+// closed, so that silence costs nothing; the next sound opens it again. Only regular files of a sane size are read, and read whole
 // before SDL sees them, so a pipe or a device named as a sound never blocks.
 class CSdlSoundSystem : public QObject, public CSoundSystem {
     Q_OBJECT
@@ -40,13 +44,22 @@ public:
     void StopMusic(const std::string& name) override;
     void SetMusicNotifyHandler(std::function<void(int code)> handler) override;
 
-    // False when every call is a no-op.
-    bool IsOpen() const { return m_open; }
+    // Loads SDL's audio unless done; false when it cannot be, and every call
+    // is a no-op.
+    bool IsOpen();
+    // The device is open: something plays, or did so a moment ago.
+    bool DeviceOpen() const { return m_deviceOpen; }
 
 private:
     using Clock = std::chrono::steady_clock;
 
     static void MusicFinished();
+    static void EffectFinished(int channel);
+    // Opens the device again when silence closed it; false if it will not.
+    bool Wake();
+    bool OpenDevice();
+    void CloseWhenSilent();
+    void CloseIfSilent();
     void Deliver(unsigned play, Clock::time_point endedAt);
     std::string Resolve(const std::string& name) const;
     Mix_Chunk* Chunk(const std::string& path);
@@ -54,7 +67,14 @@ private:
     bool OpenAudio();
 
     std::string m_dataDirectory;
+    bool m_tried = false;
     bool m_open = false;
+    bool m_deviceOpen = false;
+    QTimer m_silence;
+    // The format the effects were converted to when they were loaded.
+    int m_rate = 0;
+    int m_channels = 0;
+    unsigned short m_format = 0;
     std::map<std::string, Mix_Chunk*> m_chunks;
     Mix_Chunk* m_beep = nullptr;
     Mix_Music* m_music = nullptr;

@@ -8,6 +8,7 @@
 
 // Qt
 #include <QApplication>
+#include <QTimer>
 
 #include "platform/StringTable.h"
 #include "platform/qt/QtPlatform.h"
@@ -15,6 +16,7 @@
 #include "shell/DataDirectory.h"
 #include "shell/GameConfig.h"
 #include "shell/GameDoc.h"
+#include "shell/GameTable.h"
 #include "shell/ui/GameWindow.h"
 #include "shell/ui/InfoDlg.h"
 #include "shell/ui/LanguageDlg.h"
@@ -33,7 +35,9 @@ void PrintUsage(const CGameProgram& game, std::ostream& out)
            "                       without a window, and print the scores\n"
            "  --seed N             start the simulated clock at N seconds (default 0),\n"
            "                       so the same seed replays the same games\n"
-           "  --record FILE        write every event of the games to FILE, one a line\n";
+           "  --record FILE        write every event of the games to FILE, one a line\n"
+           "  --bench-demo         for measuring: the computer plays all four seats in the\n"
+           "                       window; nothing of it is stored\n";
 }
 
 bool ParseNumber(const char* text, long& value)
@@ -101,8 +105,18 @@ void ShowStartScreen(const CGameProgram& game, CQtPlatform& platform, const CGam
     platform.Wait(1000);
 }
 
+bool HasArgument(int argc, char** argv, const char* wanted)
+{
+    for (int index = 1; index < argc; ++index) {
+        if (std::strcmp(argv[index], wanted) == 0)
+            return true;
+    }
+    return false;
+}
+
 int RunDesktop(const CGameProgram& game, int argc, char** argv)
 {
+    bool demo = HasArgument(argc, argv, "--bench-demo");
     const CStringTable& strings = game.strings();
     QApplication app(argc, argv);
     QApplication::setApplicationName(QString::fromStdString(game.title));
@@ -115,11 +129,21 @@ int RunDesktop(const CGameProgram& game, int argc, char** argv)
     doc->DataDirectory = dataDirectory;
     // A first start asks for the language before any window exists.
     ReadConfig(*doc, strings, [&strings](int languageBase) { return AskLanguage(strings, languageBase); });
+    if (demo) {
+        for (int seat = 0; seat < SEAT_COUNT; ++seat)
+            doc->Seat(seat).Computer = 1;
+    }
     doc->CreateCards();
 
     CGameWindow window(platform, *doc, game);
     ShowStartScreen(game, platform, *doc);
     window.Start();
+    // With every seat the computer's, nobody starts a round's first turn.
+    QTimer demoTurns;
+    if (demo) {
+        QObject::connect(&demoTurns, &QTimer::timeout, [&window] { window.Game().OfferComputerTurn(); });
+        demoTurns.start(100);
+    }
     return app.exec();
 }
 

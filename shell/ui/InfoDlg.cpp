@@ -18,7 +18,6 @@
 #include <QPushButton>
 #include <QRadialGradient>
 #include <QScreen>
-#include <QSvgRenderer>
 #include <QVBoxLayout>
 
 namespace {
@@ -44,9 +43,9 @@ const CStaticLines GERMAN_LINES{"Tavolette — Kartenspiele für eine Person", "
 const CStaticLines ENGLISH_LINES{"Tavolette — card games for one person", "Card artwork: KDE card decks",
                                  "Provided without any warranty."};
 
-// The portrait decks in order of preference: a classic court card that
-// loads in well under a tenth of a second first.
-const char* const PORTRAIT_DECKS[] = {"svg-tigullio-international", "svg-standard"};
+// The deck every game's French faces come from: read once, it serves the
+// portrait and the cards alike.
+constexpr char PORTRAIT_DECK[] = "svg-standard";
 
 QPixmap NewPixmap(QSize size, qreal ratio)
 {
@@ -139,14 +138,9 @@ QPixmap CInfoDlg::KingPortrait(qreal devicePixelRatio)
     FillTable(painter, area);
 
     const QString element = QStringLiteral("king_heart");
-    QSvgRenderer deck;
-    for (const char* name : PORTRAIT_DECKS) {
-        QString file = cardart::DeckFile(QString(), name);
-        if (!file.isEmpty() && deck.load(file) && deck.elementExists(element))
-            break;
-    }
-    bool found = deck.isValid() && deck.elementExists(element);
-    QSizeF cardSize = found ? deck.boundsOnElement(element).size() : QSizeF(CARD_WIDTH, CARD_HEIGHT);
+    const cardart::CDeck* deck = cardart::FrenchDeck(cardart::DeckFile(QString(), PORTRAIT_DECK));
+    bool found = deck != nullptr && deck->renderer->elementExists(element);
+    QSizeF cardSize = found ? deck->renderer->boundsOnElement(element).size() : QSizeF(CARD_WIDTH, CARD_HEIGHT);
     QSizeF fitted = cardSize.scaled(area.size() - QSizeF(36, 36), Qt::KeepAspectRatio);
     QRectF card(QPointF(area.center().x() - fitted.width() / 2, area.center().y() - fitted.height() / 2), fitted);
 
@@ -157,7 +151,7 @@ QPixmap CInfoDlg::KingPortrait(qreal devicePixelRatio)
         painter.drawRoundedRect(card.translated(3, 4).adjusted(-step, -step, step, step), 14 + step, 14 + step);
     }
     if (found)
-        deck.render(&painter, element, card);
+        deck->renderer->render(&painter, element, card);
     else
         DrawKing(painter, card);
     return pixmap;

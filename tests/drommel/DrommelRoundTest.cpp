@@ -20,11 +20,11 @@ void ExpectEveryCardPlacedOnce(const CDrommelDoc& doc)
         });
     }
     for (const CCardPile* pile : {&doc.DrawPile, &doc.DiscardPile}) {
-        pile->Cards().ForEach([&](int card) {
+        for (int card : pile->Cards()) {
             seen.insert(card);
             EXPECT_EQ(doc.Card(card).owner, -1);
             EXPECT_EQ(doc.Card(card).inHand, 0);
-        });
+        }
     }
     EXPECT_EQ(seen.size(), 32u);
     EXPECT_EQ(std::set<int>(seen.begin(), seen.end()).size(), 32u);
@@ -205,9 +205,9 @@ TEST_F(DrommelTable, RefillingKeepsTheTopCardAndReturnsTheRest)
         EXPECT_EQ(doc->DiscardPile.CardCount(), c.top.empty() ? 0 : 1) << c.under;
         EXPECT_EQ(Top(), c.top.empty() ? "-1" : c.top) << c.under;
         EXPECT_EQ(platform.messages, std::vector<std::string>{}) << c.under;
-        doc->DrawPile.Cards().ForEach([&](int card) {
+        for (int card : doc->DrawPile.Cards()) {
             EXPECT_EQ(doc->Card(card).x, doc->DrawPile.x);
             EXPECT_EQ(doc->Card(card).owner, -1);
-        });
+        }
     }
 }

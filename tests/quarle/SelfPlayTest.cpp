@@ -236,16 +236,16 @@ private:
             if (placeFault.empty() && m_doc.Seat(seat).Plays == 0 &&
                 (m_doc.Seat(seat).hand.GetCount() != 0 || trickPlace.CardCount() != 0))
                 placeFault = "seat " + std::to_string(seat) + " holds cards without playing";
-            trickPlace.Cards().ForEach([&](int number) {
+            for (int number : trickPlace.Cards()) {
                 if (placeFault.empty())
                     placeFault = place(number, -1, 0);
-            });
+            }
         }
         for (const CCardPile* pile : {&m_doc.DrawPile, &m_doc.WonPile}) {
-            pile->Cards().ForEach([&](int number) {
+            for (int number : pile->Cards()) {
                 if (placeFault.empty())
                     placeFault = place(number, -1, 0);
-            });
+            }
         }
         if (placeFault.empty() && seen != 0xFFFFFFFFu)
             placeFault = "cards missing from every place";

@@ -110,10 +110,10 @@ TEST_F(QuarleTrick, TheTrickGoesToTheStrongestCardAndCounts)
         }
         EXPECT_EQ(TrickPlaces(), "") << c.why;
         EXPECT_EQ(doc->WonPile.CardCount(), seats) << c.why;
-        doc->WonPile.Cards().ForEach([&](int number) {
+        for (int number : doc->WonPile.Cards()) {
             EXPECT_EQ(doc->Card(number).x, doc->WonPile.x);
             EXPECT_EQ(doc->Card(number).owner, -1);
-        });
+        }
         // The pause after the trick, then one after each card collected.
         std::vector<int> waits{250};
         waits.insert(waits.end(), seats, 150);
@@ -290,7 +290,7 @@ TEST_F(QuarleTable, ComputerSeatsAnswerThePersonsCard)
         DragToTrickPlace(c.lead);
         // The trick is complete, so seat 1's card went to the won pile.
         ASSERT_EQ(doc->WonPile.CardCount(), 2) << c.why;
-        EXPECT_EQ(doc->WonPile.Cards().GetAt(1), CardNamed(c.expected)) << c.why;
+        EXPECT_EQ(doc->WonPile.Cards()[1], CardNamed(c.expected)) << c.why;
         ASSERT_GE(platform.waits.size(), 1u);
         EXPECT_EQ(platform.waits.front(), 400) << c.why;
     }

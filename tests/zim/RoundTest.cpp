@@ -20,9 +20,7 @@ void ExpectEveryCardPlacedOnce(const CTabuloDoc& doc)
         }
     }
     for (const CCardPile* pile : {&doc.DrawPile, &doc.DiscardPile}) {
-        EXPECT_EQ(pile->CardCount(), pile->Cards().GetCount());
-        for (int position = 0; position < pile->Cards().GetCount(); ++position) {
-            int card = pile->Cards().GetAt(position);
+        for (int card : pile->Cards()) {
             seen.insert(card);
             EXPECT_EQ(doc.Card(card).owner, -1);
         }

@@ -85,16 +85,16 @@ public:
         for (const CCardPile* pile : {&doc.DrawPile, &doc.DiscardPile}) {
             std::string fault;
             int counted = 0;
-            pile->Cards().ForEach([&](int number) {
+            for (int number : pile->Cards()) {
                 ++counted;
                 const CCard& card = doc.Card(number);
                 if (!fault.empty())
-                    return;
+                    continue;
                 if (card.owner != -1 || card.inHand != 0)
                     fault = "card " + std::to_string(number) + " on a pile says owner " + std::to_string(card.owner);
                 else
                     fault = Place(seen, number);
-            });
+            }
             if (!fault.empty())
                 return fault;
             if (counted != pile->CardCount())

@@ -1,0 +1,66 @@
+// Writes a game's configuration file with the defaults and the settings
+// named on the command line, through the game's own writer, so the bench can
+// start a program without its first-start questions:
+//   bench_config GAME FOLDER [Name=Value ...]
+#include <cstdlib>
+#include <iostream>
+#include <memory>
+#include <string>
+
+#include "drommel/DrommelDoc.h"
+#include "drommel/DrommelStrings.h"
+#include "platform/headless/HeadlessPlatform.h"
+#include "quarle/QuarleDoc.h"
+#include "quarle/QuarleStrings.h"
+#include "shell/GameConfig.h"
+#include "zim/TabuloDoc.h"
+#include "zim/ZimStrings.h"
+
+namespace {
+
+struct CGame {
+    std::unique_ptr<CGameDoc> doc;
+    const CStringTable* strings = nullptr;
+};
+
+CGame MakeGame(const std::string& name, CPlatform& platform)
+{
+    if (name == "zim")
+        return {std::make_unique<CTabuloDoc>(platform), &ZimStrings()};
+    if (name == "quarle")
+        return {std::make_unique<CQuarleDoc>(platform), &QuarleStrings()};
+    if (name == "drommel")
+        return {std::make_unique<CDrommelDoc>(platform), &DrommelStrings()};
+    return {};
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    if (argc < 3) {
+        std::cerr << "usage: bench_config GAME FOLDER [Name=Value ...]\n";
+        return 2;
+    }
+    CHeadlessPlatform platform;
+    platform.settingsDirectory = argv[2];
+    CGame game = MakeGame(argv[1], platform);
+    if (!game.doc) {
+        std::cerr << "bench_config: no game '" << argv[1] << "'\n";
+        return 2;
+    }
+    const CConfigLayout& layout = game.doc->ConfigLayout();
+    CConfigValues values = game.doc->ConfigValues();
+    for (int index = 3; index < argc; ++index) {
+        std::string setting = argv[index];
+        std::size_t equals = setting.find('=');
+        std::string name = setting.substr(0, equals);
+        if (equals == std::string::npos || layout.IndexOf(name) < 0) {
+            std::cerr << "bench_config: no setting '" << setting << "'\n";
+            return 2;
+        }
+        values.SetNumber(layout, name, std::strtol(setting.c_str() + equals + 1, nullptr, 10));
+    }
+    game.doc->ApplyConfig(values);
+    return WriteConfig(*game.doc, *game.strings) ? 0 : 1;
+}
