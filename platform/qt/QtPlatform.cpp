@@ -37,7 +37,7 @@ CQtPlatform::CQtPlatform(QString title, std::unique_ptr<CSoundSystem> sound)
 
 CQtPlatform::~CQtPlatform() = default;
 
-void CQtPlatform::SetStatusBar(QStatusBar* statusBar, int paneCount)
+void CQtPlatform::SetStatusBar(QStatusBar* statusBar, int paneCount, int paneWidth)
 {
     m_statusBar = statusBar;
     m_panes->labels.clear();
@@ -45,6 +45,8 @@ void CQtPlatform::SetStatusBar(QStatusBar* statusBar, int paneCount)
         auto* label = new QLabel(statusBar);
         // A long text is cut at its pane, never widens it.
         label->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+        if (pane > 0)
+            label->setMaximumWidth(paneWidth);
         label->setIndent(4);
         // Permanent widgets: tool tips' status messages must not hide the panes.
         statusBar->addPermanentWidget(label, pane == 0 ? 2 : 1);

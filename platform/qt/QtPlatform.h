@@ -17,9 +17,9 @@ public:
     CQtPlatform(QString title, std::unique_ptr<CSoundSystem> sound);
     ~CQtPlatform() override;
 
-    // The panes share the bar's width, the first (prompts and progress) twice
-    // as wide as each of the others, whatever the screen's size.
-    void SetStatusBar(QStatusBar* statusBar, int paneCount);
+    // The first pane (prompts and progress) stretches; each further pane is
+    // `paneWidth` wide at most, and at most half as wide as the first.
+    void SetStatusBar(QStatusBar* statusBar, int paneCount, int paneWidth);
     void SetDialogParent(QWidget* parent) { m_parent = parent; }
     // Set when the application is about to quit, so that nested waits return.
     bool ShuttingDown() const { return m_shuttingDown; }

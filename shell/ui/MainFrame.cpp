@@ -22,7 +22,11 @@ CMainFrame::CMainFrame(const CFrameLayout& layout, const CStringTable& strings, 
                        CQtPlatform& platform)
     : m_layout(layout), m_strings(strings), m_frame(frame), m_platform(platform)
 {
-    m_platform.SetStatusBar(statusBar(), layout.statusPanes);
+    // Further panes a quarter of the screen wide, unless the window is too
+    // narrow to leave the first pane its room (a wide screen, three panes).
+    QScreen* screen = QGuiApplication::primaryScreen();
+    int quarter = screen != nullptr ? screen->geometry().width() / 4 : 200;
+    m_platform.SetStatusBar(statusBar(), layout.statusPanes, quarter);
     m_platform.SetDialogParent(this);
     auto* help = new QShortcut(QKeySequence(Qt::Key_F1), this);
     connect(help, &QShortcut::activated, this, [this] { RunCommand(ID_FRAME_HELP); });
