@@ -1,17 +1,19 @@
 #pragma once
 
-// A singly linked list of card numbers with zero-based positions. Hands are
-// filled through InsertSorted and so stay in ascending order. A position out
-// of range throws std::out_of_range before anything changes.
+#include <vector>
+
+// An ordered list of card numbers with zero-based positions, kept in one
+// block: hands and piles are small and read far more often than changed.
+// Hands are filled through InsertSorted and so stay in ascending order. A
+// position out of range throws std::out_of_range before anything changes.
 class CCardList {
 public:
-    CCardList() = default;
-    ~CCardList();
+    CCardList() { m_values.reserve(TYPICAL_CAPACITY); }
     CCardList(const CCardList&) = delete;
     CCardList& operator=(const CCardList&) = delete;
 
-    void RemoveAll();
-    void Append(int value);
+    void RemoveAll() { m_values.clear(); }
+    void Append(int value) { m_values.push_back(value); }
     // A negative position yields the first value.
     int GetAt(int position) const;
     // position == count appends.
@@ -19,42 +21,31 @@ public:
     // In front of any equal values already present.
     void InsertSorted(int value);
     void RemoveAt(int position);
-    // GetAt and RemoveAt in one walk.
+    // GetAt and RemoveAt in one.
     int TakeAt(int position);
     // -1 when absent.
     int IndexOf(int value) const;
-    int GetCount() const { return m_count; }
+    int GetCount() const { return static_cast<int>(m_values.size()); }
 
-    // Calls visit(value) from the first node on, while it returns true;
-    // one walk where GetAt in a loop would take one walk per position.
+    // Calls visit(value) from the first value on, while it returns true.
     template <typename Visit>
     void ForEachWhile(Visit visit) const
     {
-        for (const Node* node = m_head; node != nullptr; node = node->next) {
-            if (!visit(node->value))
+        for (int value : m_values) {
+            if (!visit(value))
                 return;
         }
     }
     template <typename Visit>
     void ForEach(Visit visit) const
     {
-        ForEachWhile([&](int value) {
+        for (int value : m_values)
             visit(value);
-            return true;
-        });
     }
 
 private:
-    struct Node {
-        int value;
-        Node* next;
-    };
+    // A whole deck: no list grows past it in play.
+    static constexpr int TYPICAL_CAPACITY = 40;
 
-    Node* m_head = nullptr;
-    Node* m_tail = nullptr;   // piles append and read their top all the time
-    Node* m_spare = nullptr;  // freed nodes kept for reuse: cards move all the time
-
-    Node* NewNode(int value, Node* next);
-    void FreeNode(Node* node);
-    int m_count = 0;
+    std::vector<int> m_values;
 };
