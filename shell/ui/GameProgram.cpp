@@ -15,6 +15,8 @@
 #include "shell/DataDirectory.h"
 #include "shell/GameConfig.h"
 #include "shell/GameDoc.h"
+#include "shell/PlaySettingsFile.h"
+#include "shell/TextLines.h"
 #include "shell/ui/GameWindow.h"
 #include "shell/ui/InfoDlg.h"
 #include "shell/ui/LanguageDlg.h"
@@ -115,6 +117,9 @@ int RunDesktop(const CGameProgram& game, int argc, char** argv)
     doc->DataDirectory = dataDirectory;
     // A first start asks for the language before any window exists.
     ReadConfig(*doc, strings, [&strings](int languageBase) { return AskLanguage(strings, languageBase); });
+    std::string playPath = PlaySettingsPath(doc->ConfigPath());
+    RemoveStaleTemporaries(playPath);
+    doc->Play = ReadPlaySettings(playPath);
     doc->CreateCards();
 
     CGameWindow window(platform, *doc, game);
