@@ -38,6 +38,8 @@ public:
     // the window has settled.
     void RenderImagesNow();
     const CTableScale& Scale() const { return m_scale; }
+    // The images the table is drawn with now.
+    const CImageTable& Images() const { return *m_images; }
 
     void Invalidate(const CRect& rect, bool erase) override;
     void InvalidateAll(bool erase) override;
@@ -78,7 +80,7 @@ private:
     QElapsedTimer m_frameTimer;
     QSize m_normalSize;
     bool m_scaling = true;
-    CTableScale m_scale;
+    CTableScale m_scale{0, 0, width(), height(), false};
     // Input that arrives while the view is already handling a press, a
     // release or a key (a wait or glide inside it) is not fed in again.
     int m_inputDepth = 0;

@@ -24,7 +24,6 @@ CLastRoundDlg::CLastRoundDlg(const std::vector<std::string>& lines, int language
     for (const std::string& line : lines)
         m_list->addItem(QString::fromStdString(line));
     m_list->setMinimumSize(360, 320);
-    m_list->scrollToBottom();
 
     m_close = DialogButton(text(TEXT_LAST_ROUND_CLOSE), "close");
     m_close->setDefault(true);
@@ -45,4 +44,11 @@ CLastRoundDlg::CLastRoundDlg(const std::vector<std::string>& lines, int language
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(body);
+}
+
+void CLastRoundDlg::showEvent(QShowEvent* event)
+{
+    QDialog::showEvent(event);
+    layout()->activate();
+    m_list->scrollToBottom();
 }

@@ -19,6 +19,10 @@ public:
     QListWidget* List() const { return m_list; }
     QPushButton* CloseButton() const { return m_close; }
 
+protected:
+    // Only a list laid out at its size scrolls to its end.
+    void showEvent(QShowEvent* event) override;
+
 private:
     QListWidget* m_list = nullptr;
     QPushButton* m_close = nullptr;
