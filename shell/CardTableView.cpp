@@ -206,6 +206,10 @@ void CCardTableView::OnKeyDown(int key)
     case VK_TAB:
         WalkFocus(1);
         break;
+    case VK_HOME:
+    case VK_END:
+        FocusEnd(key == VK_END);
+        break;
     case VK_RETURN:
     case VK_SPACE:
         ConfirmKey();
@@ -243,6 +247,19 @@ void CCardTableView::WalkFocus(int step)
     if (count == 0)
         return;
     m_focusIndex = (FocusIndex(hand) + step + count) % count;
+    m_focusCard = hand.GetAt(m_focusIndex);
+}
+
+void CCardTableView::FocusEnd(bool last)
+{
+    m_keyboard = true;
+    int seat = SeatToPlay();
+    if (seat < 0)
+        return;
+    const CCardList& hand = m_document.Seat(seat).hand;
+    if (hand.GetCount() == 0)
+        return;
+    m_focusIndex = last ? hand.GetCount() - 1 : 0;
     m_focusCard = hand.GetAt(m_focusIndex);
 }
 

@@ -37,9 +37,10 @@ public:
     bool GlidesHurried() const override { return m_hurry; }
     // Also repaints the marks of the hand when they change with it.
     void Invalidate(const CRect& rect, bool erase) override;
-    // Left/Right (Tab, Shift+Tab) walk the hand, Enter or Space plays the
-    // card in focus, D draws, N passes, Escape lets go of a held card and
-    // hides the focus, F2 asks for a new game. Dropped while something runs.
+    // Left/Right (Tab, Shift+Tab) walk the hand, Home and End go to its
+    // ends, Enter or Space plays the card in focus, D draws, N passes,
+    // Escape lets go of a held card and hides the focus, F2 asks for a new
+    // game. Dropped while something runs.
     void OnKeyDown(int key) override;
     void OnInputDropped() override { RefusedWhileBusy(); }
     CColor BackgroundColor() const override;
@@ -103,6 +104,8 @@ private:
     // Repaints where the marks changed since they were last painted.
     void SyncMarks();
     void WalkFocus(int step);
+    // The first or the last card of the hand.
+    void FocusEnd(bool last);
     void DrawAndFocus();
     int FocusIndex(const CCardList& hand) const;
 

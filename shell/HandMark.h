@@ -28,5 +28,5 @@ struct CHandMark {
 };
 
 // How far a playable card is raised, and the outline's width.
-constexpr int LIFT_HEIGHT = 8;
+constexpr int LIFT_HEIGHT = 6;
 constexpr int OUTLINE_WIDTH = 4;

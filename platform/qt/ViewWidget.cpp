@@ -277,6 +277,10 @@ int CViewWidget::KeyCode(const QKeyEvent* event)
         return VK_TAB;
     case Qt::Key_Backtab:
         return VK_BACKTAB;
+    case Qt::Key_Home:
+        return VK_HOME;
+    case Qt::Key_End:
+        return VK_END;
     case Qt::Key_Return:
     case Qt::Key_Enter:
         return VK_RETURN;

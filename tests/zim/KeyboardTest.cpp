@@ -170,6 +170,11 @@ TEST_F(ZimKeys, TheFocusWalksThePersonsHandBothWaysAndWraps)
     EXPECT_EQ(view->FocusedCard(), CardNamed("PD"));
     Key(VK_BACKTAB);
     EXPECT_EQ(view->FocusedCard(), CardNamed("H9"));
+    Key(VK_END);
+    EXPECT_EQ(view->FocusedCard(), CardNamed("PD"));
+    Key(VK_HOME);
+    EXPECT_EQ(view->FocusedCard(), CardNamed("K7"));
+    Key(VK_RIGHT);
     Key(VK_ESCAPE);
     EXPECT_EQ(view->FocusedCard(), 0) << "Escape hides it";
     Key(VK_RIGHT);
