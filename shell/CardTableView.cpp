@@ -86,7 +86,7 @@ int CCardTableView::SeatToPlay() const
 int CCardTableView::FocusIndex(const CCardList& hand) const
 {
     int index = hand.IndexOf(m_focusCard);
-    return index >= 0 ? index : std::min(m_focusIndex, hand.GetCount() - 1);
+    return index >= 0 ? index : std::clamp(m_focusIndex, 0, hand.GetCount() - 1);
 }
 
 std::vector<CHandMark> CCardTableView::Marks() const
@@ -184,20 +184,19 @@ void CCardTableView::OnKeyDown(int key)
 {
     if (RefusedWhileBusy())
         return;
-    if (key == VK_F2) {
-        if (m_newGameKey)
-            m_newGameKey();
-        return;
-    }
     if (key == VK_ESCAPE) {
         CancelHeld();
         EndKeyboardPlay();
         return;
     }
-    // The mouse holds a card: the keys wait until it is let go.
+    // The mouse holds a card: the other keys wait until it is let go.
     if (MovingCard() != 0)
         return;
     switch (key) {
+    case VK_F2:
+        if (m_newGameKey)
+            m_newGameKey();
+        return;
     case VK_LEFT:
     case VK_BACKTAB:
         WalkFocus(-1);
