@@ -253,8 +253,12 @@ void CDrommelView::DrawKey()
 
 void CDrommelView::CancelHeld()
 {
+    if (m_heldBy == 0)
+        return;
+    Release(m_heldBy);
+    // Nothing is left to put back when a restart took the card meanwhile.
     int held = m_engine.MovingCard();
-    if (m_heldBy == 0 || !Release(m_heldBy) || held <= 0)
+    if (held <= 0)
         return;
     m_engine.RunSequence([&] { DropBack(held, true); });
     m_engine.SetMovingCard(0);

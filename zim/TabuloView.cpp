@@ -1,8 +1,8 @@
 #include "zim/TabuloView.h"
 
 #include "cards/CardStyle.h"
-#include "zim/LayVerdict.h"
 #include "platform/Platform.h"
+#include "zim/LayVerdict.h"
 #include "zim/TabuloDoc.h"
 #include "zim/ZimResources.h"
 #include "zim/ZimTexts.h"
