@@ -89,12 +89,18 @@ TEST_F(ZimWindowTest, AClickDuringTheFirstDealIsDroppedNotCarriedOutLater)
 {
     auto& view = static_cast<CTabuloView&>(window->Game());
     bool clickedWhileDealing = false;
-    // A click on the draw pile while the first round is dealt.
-    QTimer::singleShot(150, [&] {
-        clickedWhileDealing = view.Engine().Dealing();
+    // A click on the draw pile once the first round is being dealt, however
+    // long the window takes to come up.
+    QTimer watch;
+    QObject::connect(&watch, &QTimer::timeout, [&] {
+        if (!view.Engine().Dealing())
+            return;
+        watch.stop();
+        clickedWhileDealing = true;
         QPoint pile(doc->DrawPile.x + 35, doc->DrawPile.y + 48);
         QTest::mouseClick(&window->Table(), Qt::LeftButton, Qt::NoModifier, pile);
     });
+    watch.start(5);
     window->Start();
     ASSERT_TRUE(clickedWhileDealing) << "the click came after the deal";
     int drawPile = doc->DrawPile.CardCount();
