@@ -1,5 +1,6 @@
 #include "drommel/DrommelProgram.h"
 
+#include "shell/PlayTexts.h"
 #include "drommel/DrommelCommands.h"
 #include "drommel/DrommelResources.h"
 
@@ -28,6 +29,8 @@ const CCommandIds& DrommelCommandIds()
         {ID_MANUAL, CShellCommand::Manual},
         {ID_MANUAL_EN, CShellCommand::Manual},
         {ID_HELP, CShellCommand::Help},
+        {ID_LAST_ROUND, CShellCommand::LastRound},
+        {ID_LAST_ROUND_EN, CShellCommand::LastRound},
     };
     return ids;
 }

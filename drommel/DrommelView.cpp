@@ -19,8 +19,11 @@ constexpr int HALF_CARD_HEIGHT = 48;
 
 CDrommelView::CDrommelView(CViewHost& host, CDrommelDoc& doc, const CStringTable& strings, CFrameState& frame,
                            CGameDialogs& dialogs)
-    : CCardTableView(host), m_doc(doc), m_engine(doc, strings, frame, dialogs, *this)
+    : CCardTableView(host, doc, CMoveVerb::Lays), m_doc(doc), m_engine(doc, strings, frame, dialogs, *this)
 {
+    CGameRecord record;
+    record.SetListener(&RoundLog());
+    m_engine.SetRecord(record);
 }
 
 void CDrommelView::OnInitialUpdate()
@@ -82,12 +85,7 @@ void CDrommelView::OnPaint(CDrawContext& dc)
         for (int seat = 0; seat < SEAT_COUNT; ++seat)
             PaintSeatPanel(dc, seat);
     }
-    for (int seat = 0; seat < SEAT_COUNT; ++seat)
-        m_doc.Seat(seat).hand.ForEach([&](int number) {
-            // The moving card is drawn once, above everything.
-            if (number != moving)
-                m_doc.Card(number).Draw(dc);
-        });
+    PaintHands(dc);
     m_doc.DrawPile.Draw(dc);
     int top = m_doc.DiscardPile.Top();
     if (top != moving)
@@ -149,24 +147,9 @@ bool CDrommelView::Release(int button)
     return true;
 }
 
-bool CDrommelView::RefusedWhileBusy()
-{
-    if (!m_engine.Busy())
-        return false;
-    // Nothing is kept for later; a click while cards are dealt only speeds
-    // the deal up.
-    if (m_engine.Dealing())
-        Hurry();
-    return true;
-}
-
-void CDrommelView::OnKeyDown(int)
-{
-    RefusedWhileBusy();
-}
-
 void CDrommelView::OnLButtonDown(int, int x, int y)
 {
+    EndKeyboardPlay();
     if (RefusedWhileBusy() || m_heldBy != 0 || m_doc.Current().Computer != 0)
         return;
     int hit = HitTestHand(x, y);
@@ -196,18 +179,25 @@ void CDrommelView::OnLButtonUp(int, int x, int y)
             m_engine.LayCard(held, 0);
             return;
         }
-        CCard& card = m_doc.Card(held);
-        card.covered = m_savedCovered;
-        m_doc.PlaySound(SOUND_BACK);
-        card.ReturnHome(*this, m_doc.settings.AnimateCards, m_doc.settings.CardSpeed);
-        m_engine.SetMovingCard(0);
-        m_engine.LayoutHand(card.owner, true);
+        DropBack(held, true);
     });
     m_engine.SetMovingCard(0);
 }
 
+void CDrommelView::DropBack(int held, bool withSound)
+{
+    CCard& card = m_doc.Card(held);
+    card.covered = m_savedCovered;
+    if (withSound)
+        m_doc.PlaySound(SOUND_BACK);
+    card.ReturnHome(*this, m_doc.settings.AnimateCards, m_doc.settings.CardSpeed);
+    m_engine.SetMovingCard(0);
+    m_engine.LayoutHand(card.owner, true);
+}
+
 void CDrommelView::OnRButtonDown(int, int x, int y)
 {
+    EndKeyboardPlay();
     if (RefusedWhileBusy() || m_heldBy != 0)
         return;
     int hit = HitTestHand(x, y);
@@ -226,5 +216,58 @@ void CDrommelView::OnRButtonUp(int, int, int)
     int held = m_engine.MovingCard();
     if (held > 0 && m_doc.Card(held).owner == m_doc.CurrentSeat)
         m_engine.RunSequence([&] { m_engine.LayCard(held, 1); });
+    m_engine.SetMovingCard(0);
+}
+
+void CDrommelView::OnLButtonDblClk(int, int x, int y)
+{
+    if (RefusedWhileBusy() || m_doc.Current().Computer != 0 || m_heldBy == MK_RBUTTON)
+        return;
+    int held = m_heldBy == MK_LBUTTON ? m_engine.MovingCard() : 0;
+    if (held <= 0) {
+        PlayCard(HitTestHand(x, y));
+        return;
+    }
+    // The double click's own press picked the card up.
+    Release(MK_LBUTTON);
+    m_engine.RunSequence([&] {
+        if (!QuickLay(held))
+            DropBack(held, false);
+    });
+    m_engine.SetMovingCard(0);
+}
+
+void CDrommelView::PlayCard(int card)
+{
+    if (m_heldBy != 0 || !MayPickUp(card))
+        return;
+    m_engine.RunSequence([&] { QuickLay(card); });
+    m_engine.SetMovingCard(0);
+}
+
+bool CDrommelView::QuickLay(int card)
+{
+    if (m_engine.CanLay(card) == 0)
+        return false;
+    m_engine.LayCard(card, 1);
+    return true;
+}
+
+void CDrommelView::DrawKey()
+{
+    if (m_heldBy == 0 && m_doc.Current().Computer == 0)
+        m_engine.PersonDraws();
+}
+
+void CDrommelView::CancelHeld()
+{
+    if (m_heldBy == 0)
+        return;
+    Release(m_heldBy);
+    // Nothing is left to put back when a restart took the card meanwhile.
+    int held = m_engine.MovingCard();
+    if (held <= 0)
+        return;
+    m_engine.RunSequence([&] { DropBack(held, true); });
     m_engine.SetMovingCard(0);
 }

@@ -2,18 +2,16 @@
 
 #include "drommel/DrommelEngine.h"
 #include "shell/CardTableView.h"
-#include "shell/GameTable.h"
 
-// Drommel's table: places the piles, paints, and turns the mouse into moves
-// of the round engine it owns. Only the person whose turn it is plays with
-// the mouse, and only while nothing else is under way.
-class CDrommelView : public CCardTableView, public CGameTable {
+// Drommel's table: places the piles, paints, and turns the mouse and the
+// keys into moves of the round engine it owns. Only the person whose turn it
+// is plays, and only while nothing else is under way.
+class CDrommelView : public CCardTableView {
 public:
     CDrommelView(CViewHost& host, CDrommelDoc& doc, const CStringTable& strings, CFrameState& frame,
                  CGameDialogs& dialogs);
 
     // CGameTable
-    CView& View() override { return *this; }
     // First showing of the table: places the piles, deals the first round
     // and starts the music.
     void OnInitialUpdate() override;
@@ -23,7 +21,6 @@ public:
     void RequestStop() override { m_engine.StopRequested = true; }
     void NewRound() override { m_engine.NewRound(); }
     void QuietRestart() override { m_engine.QuietRestart(); }
-    void RepaintTable() override { RepaintAll(); }
     void OfferComputerTurn() override;
 
     void OnPaint(CDrawContext& dc) override;
@@ -31,10 +28,10 @@ public:
     void OnLButtonDown(int flags, int x, int y) override;
     void OnMouseMove(int flags, int x, int y) override;
     void OnLButtonUp(int flags, int x, int y) override;
+    // A double click lays the card as the right button does.
+    void OnLButtonDblClk(int flags, int x, int y) override;
     void OnRButtonDown(int flags, int x, int y) override;
     void OnRButtonUp(int flags, int x, int y) override;
-    void OnKeyDown(int key) override;
-    void OnInputDropped() override { RefusedWhileBusy(); }
 
     // Both piles where the window's size puts them, with their cards.
     void PlacePiles();
@@ -47,6 +44,14 @@ public:
 
 protected:
     CRect PanelArea() const override;
+    bool Busy() const override { return m_engine.Busy(); }
+    bool Dealing() const override { return m_engine.Dealing(); }
+    int MovingCard() const override { return m_engine.MovingCard(); }
+    bool MayPlay(int card) const override { return m_engine.Verdict(card).legal; }
+    void PlayCard(int card) override;
+    // D ends the turn at the draw pile.
+    void DrawKey() override;
+    void CancelHeld() override;
 
 private:
     void PaintSeatPanel(CDrawContext& dc, int seat);
@@ -56,14 +61,14 @@ private:
     void PickUp(int card, int x, int y, int button);
     // Lets go of the held card: true when there was one.
     bool Release(int button);
-    // Input while something runs is dropped (a click during a deal hurries it).
-    bool RefusedWhileBusy();
+    // The held card goes back into the hand.
+    void DropBack(int card, bool withSound);
+    // The rules' check with its messages, then the card laid; false when refused.
+    bool QuickLay(int card);
 
     CDrommelDoc& m_doc;
     CDrommelEngine m_engine;
     CRect m_client;
-    // The piles are placed and the cards made: the table can be painted.
-    bool m_prepared = false;
     int m_savedCovered = 0;
     int m_heldBy = 0;
 };

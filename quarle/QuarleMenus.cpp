@@ -1,5 +1,6 @@
 #include "quarle/QuarleMenus.h"
 
+#include "shell/PlayTexts.h"
 #include "quarle/QuarleCommands.h"
 #include "quarle/QuarleProgram.h"
 
@@ -8,7 +9,7 @@ const CFrameLayout& QuarleFrameLayout()
     static const CFrameLayout layout{
         // German menu
         {
-            {"&Spiel", {{"&Neu", ID_NEW_GAME}, {}, {"&Beenden", ID_APP_EXIT}}},
+            {"&Spiel", {{"&Neu", ID_NEW_GAME}, {"&Letzte Runde", ID_LAST_ROUND}, {}, {"&Beenden", ID_APP_EXIT}}},
             {"&Einstellungen",
              {{"&Spieler festlegen", ID_PLAYERS},
               {"Spiel&regeln und Einstellungen", ID_SETTINGS},
@@ -22,7 +23,7 @@ const CFrameLayout& QuarleFrameLayout()
         },
         // English menu
         {
-            {"&Game", {{"&New game", ID_NEW_GAME_EN}, {}, {"&Exit", ID_APP_EXIT}}},
+            {"&Game", {{"&New game", ID_NEW_GAME_EN}, {"&Last round", ID_LAST_ROUND_EN}, {}, {"&Exit", ID_APP_EXIT}}},
             {"&Settings",
              {{"&Players...", ID_PLAYERS},
               {"&Rules and settings", ID_SETTINGS_EN},

@@ -1,5 +1,6 @@
 #include "quarle/QuarleProgram.h"
 
+#include "shell/PlayTexts.h"
 #include "quarle/QuarleCommands.h"
 #include "quarle/QuarleResources.h"
 #include "quarle/QuarleTexts.h"
@@ -34,6 +35,8 @@ const CCommandIds& QuarleCommandIds()
         {ID_MANUAL, CShellCommand::Manual},
         {ID_MANUAL_EN, CShellCommand::Manual},
         {ID_HELP, CShellCommand::Help},
+        {ID_LAST_ROUND, CShellCommand::LastRound},
+        {ID_LAST_ROUND_EN, CShellCommand::LastRound},
     };
     return ids;
 }

@@ -30,8 +30,11 @@ bool Inside(const CCardPile& pile, int x, int y)
 
 CQuarleView::CQuarleView(CViewHost& host, CQuarleDoc& doc, const CStringTable& strings, CFrameState& frame,
                          CGameDialogs& dialogs, CNamer namer)
-    : CCardTableView(host), m_doc(doc), m_engine(doc, strings, frame, dialogs, std::move(namer), *this)
+    : CCardTableView(host, doc, CMoveVerb::Plays),
+      m_doc(doc),
+      m_engine(doc, strings, frame, dialogs, std::move(namer), *this)
 {
+    m_engine.record.SetListener(&RoundLog());
 }
 
 void CQuarleView::OnInitialUpdate()
@@ -97,12 +100,7 @@ void CQuarleView::OnPaint(CDrawContext& dc)
         for (int seat = 0; seat < SEAT_COUNT; ++seat)
             PaintSeatPanel(dc, seat);
     }
-    for (int seat = 0; seat < SEAT_COUNT; ++seat)
-        m_doc.Seat(seat).hand.ForEach([&](int number) {
-            // The moving card is drawn once, above everything.
-            if (number != moving)
-                m_doc.Card(number).Draw(dc);
-        });
+    PaintHands(dc);
     m_doc.DrawPile.Draw(dc);
     m_doc.WonPile.Draw(dc);
     for (int seat = 0; seat < SEAT_COUNT; ++seat) {
@@ -182,23 +180,10 @@ void CQuarleView::PickUp(int number, int x, int y)
     card.MoveTo(*this, x - HALF_CARD_WIDTH, y - HALF_CARD_HEIGHT);
 }
 
-bool CQuarleView::RefusedWhileBusy()
-{
-    if (!m_engine.Busy())
-        return false;
-    if (m_engine.Dealing())
-        Hurry();
-    return true;
-}
-
-void CQuarleView::OnKeyDown(int)
-{
-    RefusedWhileBusy();
-}
-
 // Input comes only while nothing runs, and one button at a time holds a card.
 void CQuarleView::OnLButtonDown(int, int x, int y)
 {
+    EndKeyboardPlay();
     if (RefusedWhileBusy() || m_leftCard != 0 || m_rightCard != 0)
         return;
     if (PressForNaming())
@@ -243,6 +228,7 @@ void CQuarleView::DropOutsideTrickPlace(int number)
 
 void CQuarleView::OnRButtonDown(int, int x, int y)
 {
+    EndKeyboardPlay();
     if (RefusedWhileBusy() || m_leftCard != 0 || m_rightCard != 0)
         return;
     if (PressForNaming())
@@ -264,6 +250,70 @@ void CQuarleView::OnRButtonUp(int, int, int)
     ReleaseCapture();
     if (m_doc.Card(card).owner == m_doc.CurrentSeat)
         m_engine.PlayCard(card, true);
+    m_engine.SetMovingCard(0);
+}
+
+void CQuarleView::BackToHand(int number)
+{
+    CCard& card = m_doc.Card(number);
+    card.covered = m_savedCovered;
+    card.ReturnHome(*this, m_doc.settings.AnimateCards, m_doc.settings.CardSpeed);
+    m_engine.LayoutHand(card.owner, true);
+}
+
+void CQuarleView::OnLButtonDblClk(int, int x, int y)
+{
+    if (RefusedWhileBusy() || m_rightCard != 0 || !m_engine.NamingDone())
+        return;
+    int card = m_leftCard;
+    if (card != 0) {
+        // The double click's own press picked the card up.
+        m_leftCard = 0;
+        ReleaseCapture();
+        if (m_engine.IsLegal(card))
+            m_engine.PlayCard(card, true);
+        else
+            BackToHand(card);
+        m_engine.SetMovingCard(0);
+        return;
+    }
+    card = PlayableCardAt(x, y);
+    if (card != 0)
+        PlayCard(card);
+}
+
+int CQuarleView::SeatToPlay() const
+{
+    if (!m_engine.NamingDone() || m_doc.Current().Computer != 0)
+        return -1;
+    return m_doc.CurrentSeat;
+}
+
+void CQuarleView::PlayCard(int card)
+{
+    if (m_leftCard != 0 || m_rightCard != 0 || m_doc.Card(card).owner != m_doc.CurrentSeat)
+        return;
+    // A refused card says why and stays in the hand.
+    if (m_engine.IsLegal(card))
+        m_engine.PlayCard(card, true);
+}
+
+void CQuarleView::ConfirmKey()
+{
+    if (m_leftCard == 0 && m_rightCard == 0 && PressForNaming())
+        return;
+    CCardTableView::ConfirmKey();
+}
+
+void CQuarleView::CancelHeld()
+{
+    int card = m_leftCard != 0 ? m_leftCard : m_rightCard;
+    if (card == 0)
+        return;
+    m_leftCard = 0;
+    m_rightCard = 0;
+    ReleaseCapture();
+    BackToHand(card);
     m_engine.SetMovingCard(0);
 }
 

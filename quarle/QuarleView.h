@@ -2,19 +2,18 @@
 
 #include "quarle/QuarleEngine.h"
 #include "shell/CardTableView.h"
-#include "shell/GameTable.h"
 
-// Quarle's table: places the piles, paints, and turns the mouse into moves
-// of the round engine it owns. A card is played by dragging it onto the
-// seat's trick place or by a click with the right button; a click anywhere
-// while the person is to name the hitting rank opens that dialog.
-class CQuarleView : public CCardTableView, public CGameTable {
+// Quarle's table: places the piles, paints, and turns the mouse and the keys
+// into moves of the round engine it owns. A card is played by dragging it
+// onto the seat's trick place, by a click with the right button, a double
+// click or Enter; a click or Enter while the person is to name the hitting
+// rank opens that dialog.
+class CQuarleView : public CCardTableView {
 public:
     CQuarleView(CViewHost& host, CQuarleDoc& doc, const CStringTable& strings, CFrameState& frame,
                 CGameDialogs& dialogs, CNamer namer);
 
     // CGameTable
-    CView& View() override { return *this; }
     // First showing of the table: places the piles and deals the first round.
     void OnInitialUpdate() override;
     // Quarle's own commands: the person's naming; false for any other id.
@@ -24,7 +23,6 @@ public:
     // The new-game command starts the game afresh.
     void NewRound() override { m_engine.NewGame(); }
     void QuietRestart() override { m_engine.QuietRestart(); }
-    void RepaintTable() override { RepaintAll(); }
     void OfferComputerTurn() override;
 
     void OnPaint(CDrawContext& dc) override;
@@ -32,10 +30,10 @@ public:
     void OnLButtonDown(int flags, int x, int y) override;
     void OnMouseMove(int flags, int x, int y) override;
     void OnLButtonUp(int flags, int x, int y) override;
+    // A double click plays the card as the right button does.
+    void OnLButtonDblClk(int flags, int x, int y) override;
     void OnRButtonDown(int flags, int x, int y) override;
     void OnRButtonUp(int flags, int x, int y) override;
-    void OnKeyDown(int key) override;
-    void OnInputDropped() override { RefusedWhileBusy(); }
 
     // Piles, trick places and the cards lying on piles to the table's size.
     void PlacePiles();
@@ -47,12 +45,19 @@ public:
 
 protected:
     CRect PanelArea() const override;
+    bool Busy() const override { return m_engine.Busy(); }
+    bool Dealing() const override { return m_engine.Dealing(); }
+    int MovingCard() const override { return m_engine.MovingCard(); }
+    // Cards are played once both are named.
+    int SeatToPlay() const override;
+    bool MayPlay(int card) const override { return m_engine.Allows(card); }
+    void PlayCard(int card) override;
+    // Enter names the hitting rank while the person is to name it.
+    void ConfirmKey() override;
+    void CancelHeld() override;
 
 private:
     void PaintSeatPanel(CDrawContext& dc, int seat);
-    // Input while something runs is dropped; a click or key while cards are
-    // dealt only speeds the deal up.
-    bool RefusedWhileBusy();
     // A card of the person whose turn it is, or 0.
     int PlayableCardAt(int x, int y) const;
     // Opens the naming dialog when the person is to name; true if the
@@ -61,12 +66,12 @@ private:
     // Picks up the card: it leaves the hand and follows the mouse.
     void PickUp(int card, int x, int y);
     void DropOutsideTrickPlace(int card);
+    // The card goes back to its place in the hand, without a sound.
+    void BackToHand(int card);
 
     CQuarleDoc& m_doc;
     CQuarleEngine m_engine;
     CRect m_client;
-    // The piles are placed and the cards made: the table can be painted.
-    bool m_prepared = false;
     int m_savedCovered = 0;
     // The card held with the left button.
     int m_leftCard = 0;

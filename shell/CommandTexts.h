@@ -16,6 +16,7 @@ enum class CShellCommand {
     Language,
     Manual,
     Help,
+    LastRound,
 };
 
 // A program's menu and toolbar ids of the shared commands; a command may

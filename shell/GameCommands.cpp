@@ -8,6 +8,8 @@
 #include "shell/GameDialogs.h"
 #include "shell/GameDoc.h"
 #include "shell/GameTable.h"
+#include "shell/PlaySettingsFile.h"
+#include "shell/ShellTexts.h"
 
 CGameCommands::CGameCommands(CGameDoc& doc, CGameTable& table, CGameDialogs& dialogs, CFrameState& frame,
                              const CStringTable& strings, CCommandIds ids, const CCommandTexts& texts)
@@ -69,6 +71,9 @@ void CGameCommands::Run(CShellCommand command)
         break;
     case CShellCommand::Help:
         m_dialogs.ShowHelp(language, m_frame.HelpTopic);
+        break;
+    case CShellCommand::LastRound:
+        m_dialogs.ShowLastRound(m_table.LastRound(language), language);
         break;
     }
 }
@@ -134,6 +139,8 @@ void CGameCommands::OnSettings()
         return;
     m_doc.ResetScores();
     auto draft = m_doc.DraftSettings();
+    CPlaySettings play = m_doc.Play;
+    draft->play = &play;
     if (!m_dialogs.EditSettings(*draft, m_doc.Common().LanguageBase))
         return;
     // The music follows the sheet before the rest is taken over, so a tune
@@ -142,8 +149,21 @@ void CGameCommands::OnSettings()
     ApplyMusic(edited.MusicOn, edited.MidiFile);
     edited.MusicOn = m_doc.Common().MusicOn;
     draft->Apply();
+    bool playChanged = play != m_doc.Play;
+    m_doc.Play = play;
     m_table.QuietRestart();
     WriteConfig(m_doc, m_strings);
+    if (!playChanged)
+        return;
+    SavePlaySettings();
+    if (onPlaySettingsChanged)
+        onPlaySettingsChanged();
+}
+
+void CGameCommands::SavePlaySettings()
+{
+    if (!WritePlaySettings(PlaySettingsPath(m_doc.ConfigPath()), m_doc.Play))
+        m_doc.platform.MessageBox(Text(static_cast<int>(LANGUAGE_GERMAN) + TEXT_CONFIG_UNWRITABLE));
 }
 
 void CGameCommands::ApplyMusic(int musicOn, const std::string& midiFile)

@@ -36,11 +36,15 @@ public:
 
     // Told of a new language, e.g. for the window system's own texts.
     std::function<void(int languageBase)> onLanguageChanged;
+    // Told when the table's settings were changed and stored.
+    std::function<void()> onPlaySettingsChanged;
 
 private:
     void Run(CShellCommand command);
     std::string Text(int germanId) const;
     bool Busy();
+    // Into their own file; a failure is announced as the settings file's.
+    void SavePlaySettings();
 
     CGameDoc& m_doc;
     CGameTable& m_table;

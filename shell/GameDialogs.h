@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "platform/Color.h"
 #include "shell/DialogValues.h"
@@ -30,4 +31,6 @@ public:
     virtual void ShowInfo(int languageBase) = 0;
     // Opens the manual in the language, at a keyword when one is given.
     virtual void ShowHelp(int languageBase, const std::string& keyword) = 0;
+    // The moves of the last round, a line each.
+    virtual void ShowLastRound(const std::vector<std::string>& lines, int languageBase) = 0;
 };

@@ -11,6 +11,7 @@
 #include "cards/Player.h"
 #include "shell/CommonSettings.h"
 #include "shell/ConfigFile.h"
+#include "shell/PlaySettings.h"
 #include "shell/SettingsDraft.h"
 
 class CPlatform;
@@ -80,6 +81,8 @@ public:
     std::string WindowsDirectory;
     // Where the sounds, tunes and manuals are.
     std::string DataDirectory;
+    // Keyboard and table settings, from their own file.
+    CPlaySettings Play;
 
 protected:
     // The face a card shows; by default the deck's face in the language.

@@ -12,10 +12,17 @@ void CGameRecord::Begin(const std::string& game, const std::vector<std::pair<std
 
 void CGameRecord::Write(const char* name, std::initializer_list<int> first, const std::vector<int>& rest)
 {
-    *m_out << name;
-    for (int number : first)
-        *m_out << ' ' << number;
-    for (int number : rest)
-        *m_out << ' ' << number;
-    *m_out << '\n';
+    if (m_out != nullptr) {
+        *m_out << name;
+        for (int number : first)
+            *m_out << ' ' << number;
+        for (int number : rest)
+            *m_out << ' ' << number;
+        *m_out << '\n';
+    }
+    if (m_listener != nullptr) {
+        CGameEvent event{name, first};
+        event.numbers.insert(event.numbers.end(), rest.begin(), rest.end());
+        m_listener->OnGameEvent(event);
+    }
 }

@@ -6,29 +6,35 @@
 #include <utility>
 #include <vector>
 
+#include "shell/GameEvent.h"
+
 // What happened in a game, one event a line, for other programs to read,
 // replay and check: "lay 2 17", "score 40 0 12 0". The game writes it from
-// the very calls that change the game. Without a stream it does nothing.
+// the very calls that change the game. A listener hears the same events
+// (the table's last-round list). Without a stream or listener it does
+// nothing.
 class CGameRecord {
 public:
     CGameRecord() = default;
     explicit CGameRecord(std::ostream* out) : m_out(out) {}
 
-    bool Active() const { return m_out != nullptr; }
+    bool Active() const { return m_out != nullptr || m_listener != nullptr; }
+    // The listener must outlive the record; null: none.
+    void SetListener(CGameEventListener* listener) { m_listener = listener; }
 
     // "game NAME", then "rules KEY=VALUE ...", the first two lines.
     void Begin(const std::string& game, const std::vector<std::pair<std::string, int>>& rules);
     // An event and its numbers, e.g. Event("lay", {seat, card}). Inline, so
-    // that without a stream an event costs one test.
+    // that without a stream or listener an event costs one test.
     void Event(const char* name, std::initializer_list<int> numbers)
     {
-        if (m_out != nullptr)
+        if (Active())
             Write(name, numbers, {});
     }
     // An event with a list of numbers after its first ones ("deal 0 3 9 17").
     void Event(const char* name, std::initializer_list<int> first, const std::vector<int>& rest)
     {
-        if (m_out != nullptr)
+        if (Active())
             Write(name, first, rest);
     }
 
@@ -36,4 +42,5 @@ private:
     void Write(const char* name, std::initializer_list<int> first, const std::vector<int>& rest);
 
     std::ostream* m_out = nullptr;
+    CGameEventListener* m_listener = nullptr;
 };

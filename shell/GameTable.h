@@ -1,5 +1,9 @@
 #pragma once
 
+#include <functional>
+#include <string>
+#include <vector>
+
 class CView;
 
 // A game's table as the shell drives it: the window shows its view, the
@@ -27,4 +31,9 @@ public:
     // The computer takes the turn if it plays the seat whose turn it is and
     // nothing else runs: how a table the computer plays alone goes on.
     virtual void OfferComputerTurn() = 0;
+
+    // The moves of the last round in words, a line each.
+    virtual std::vector<std::string> LastRound(int languageBase) const = 0;
+    // What F2 on the table does: the new-game command with its question.
+    virtual void SetNewGameKey(std::function<void()> handler) = 0;
 };

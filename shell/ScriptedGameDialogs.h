@@ -26,6 +26,7 @@ public:
     {
         helpRequests.push_back(std::to_string(languageBase) + ":" + keyword);
     }
+    void ShowLastRound(const std::vector<std::string>& lines, int) override { lastRound = lines; }
 
     // Each answer edits the values the dialog was opened with; no answer
     // means Cancel.
@@ -40,6 +41,8 @@ public:
     int rankingResets = 0;
     int infoShown = 0;
     std::vector<std::string> helpRequests;
+    // The lines the last-round window showed last.
+    std::vector<std::string> lastRound;
 
 private:
     template <typename T>

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "shell/CommonSettings.h"
+#include "shell/PlaySettings.h"
 
 // A check box bound to one flag of the settings being edited: checked as
 // the flag is, and stored back into it after OK.
@@ -32,6 +33,9 @@ public:
     virtual void Apply() = 0;
 
     CRulesPage page;
+    // The table's settings, shown in a box of the settings page when given;
+    // the sheet stores into them only after OK.
+    CPlaySettings* play = nullptr;
 };
 
 template <typename TSettings>

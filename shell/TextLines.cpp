@@ -211,6 +211,11 @@ std::string CLineReader::ReadLine(std::size_t limit)
     return CutToCharacters(ValidUtf8(bytes), limit);
 }
 
+bool CLineReader::AtEnd()
+{
+    return m_stream->rdbuf()->sgetc() == std::char_traits<char>::eof();
+}
+
 void CLineReader::SkipRestOfLine()
 {
     std::streambuf& in = *m_stream->rdbuf();

@@ -40,6 +40,8 @@ public:
     // costs no more memory than four bytes a character.
     std::string ReadLine(std::size_t limit);
     long ReadNumber() { return NumberFromLine(ReadLine(SHORT_LINE)); }
+    // Every line has been read.
+    bool AtEnd();
 
 private:
     void SkipRestOfLine();

@@ -2,6 +2,7 @@
 
 #include "cards/CardStyle.h"
 #include "platform/Platform.h"
+#include "zim/LayVerdict.h"
 #include "zim/TabuloDoc.h"
 #include "zim/ZimResources.h"
 #include "zim/ZimTexts.h"
@@ -19,8 +20,11 @@ constexpr int HALF_CARD_HEIGHT = 48;
 
 CTabuloView::CTabuloView(CViewHost& host, CTabuloDoc& doc, const CStringTable& strings, CFrameState& frame,
                          CGameDialogs& dialogs, CSuitChooser chooseSuit)
-    : CCardTableView(host), m_doc(doc), m_engine(doc, strings, frame, dialogs, std::move(chooseSuit), *this)
+    : CCardTableView(host, doc, CMoveVerb::Lays),
+      m_doc(doc),
+      m_engine(doc, strings, frame, dialogs, std::move(chooseSuit), *this)
 {
+    m_engine.record.SetListener(&RoundLog());
 }
 
 void CTabuloView::OnInitialUpdate()
@@ -79,13 +83,7 @@ void CTabuloView::OnPaint(CDrawContext& dc)
         for (int seat = 0; seat < SEAT_COUNT; ++seat)
             PaintSeatPanel(dc, seat);
     }
-    for (int seat = 0; seat < SEAT_COUNT; ++seat) {
-        m_doc.Seat(seat).hand.ForEach([&](int number) {
-            // The moving card is drawn once, above everything.
-            if (number != moving)
-                m_doc.Card(number).Draw(dc);
-        });
-    }
+    PaintHands(dc);
     m_doc.DrawPile.Draw(dc);
     int top = m_doc.DiscardPile.Top();
     CCard& shown = m_doc.Card(top > 0 ? top : 0);
@@ -145,29 +143,14 @@ int CTabuloView::LetGo()
     return card;
 }
 
-bool CTabuloView::RefusedWhileBusy()
-{
-    if (!m_engine.Busy())
-        return false;
-    // Nothing is kept for later; a click while cards are dealt only speeds
-    // the deal up.
-    if (m_engine.Dealing())
-        Hurry();
-    return true;
-}
-
 bool CTabuloView::PersonsTurn() const
 {
     return m_doc.Current().Computer == 0;
 }
 
-void CTabuloView::OnKeyDown(int)
-{
-    RefusedWhileBusy();
-}
-
 void CTabuloView::OnLButtonDown(int, int x, int y)
 {
+    EndKeyboardPlay();
     if (RefusedWhileBusy() || m_heldButton != 0 || !PersonsTurn())
         return;
     m_doc.DrawnThisClick = 0;
@@ -201,6 +184,11 @@ void CTabuloView::OnLButtonUp(int, int x, int y)
         m_engine.SetMovingCard(0);
         return;
     }
+    DropBack(dragged);
+}
+
+void CTabuloView::DropBack(int dragged)
+{
     CCard& card = m_doc.Card(dragged);
     card.covered = m_savedCovered;
     if (m_doc.DrawnThisClick == 0) {
@@ -217,6 +205,7 @@ void CTabuloView::OnLButtonUp(int, int x, int y)
 
 void CTabuloView::OnRButtonDown(int, int x, int y)
 {
+    EndKeyboardPlay();
     if (RefusedWhileBusy() || m_heldButton != 0 || !PersonsTurn())
         return;
     // A card drawn with an earlier click is no longer "just drawn".
@@ -245,5 +234,80 @@ void CTabuloView::OnRButtonUp(int, int, int)
         card.ReturnHome(*this, m_doc.settings.AnimateCards, m_doc.settings.CardSpeed);
         m_engine.LayoutHand(card.owner, true);
     }
+    m_engine.SetMovingCard(0);
+}
+
+void CTabuloView::OnLButtonDblClk(int, int x, int y)
+{
+    if (RefusedWhileBusy() || !PersonsTurn())
+        return;
+    bool held = m_heldButton == MK_LBUTTON;
+    // A card drawn with this very press stays with its click.
+    if ((held && m_doc.DrawnThisClick != 0) || (!held && m_heldButton != 0))
+        return;
+    int card = held ? LetGo() : HitTestHand(x, y);
+    if (held)
+        m_doc.Card(card).covered = m_savedCovered;
+    if (card == 0 || QuickLay(card) || !held)
+        return;
+    CCard& refused = m_doc.Card(card);
+    refused.ReturnHome(*this, m_doc.settings.AnimateCards, m_doc.settings.CardSpeed);
+    m_engine.LayoutHand(refused.owner, true);
+}
+
+bool CTabuloView::MayPlay(int card) const
+{
+    // The next click or key forgets a card drawn with an earlier one.
+    CZimTurn turn = m_doc.Turn();
+    turn.drawnThisClick = false;
+    const CCard& laid = m_doc.Card(card);
+    return JudgeLay(turn, m_doc.settings, laid.suit, laid.rank).legal;
+}
+
+void CTabuloView::PlayCard(int card)
+{
+    if (m_heldButton == 0 && PersonsTurn())
+        QuickLay(card);
+}
+
+bool CTabuloView::QuickLay(int card)
+{
+    m_doc.DrawnThisClick = 0;
+    if (m_doc.Card(card).owner != m_doc.CurrentSeat)
+        return false;
+    m_engine.SetMovingCard(card);
+    bool laid = m_engine.CanLay(card) != 0;
+    if (laid)
+        m_engine.LayCard(card, 1);
+    m_engine.SetMovingCard(0);
+    return laid;
+}
+
+void CTabuloView::DrawKey()
+{
+    if (m_heldButton != 0 || !PersonsTurn() || m_doc.DrawPile.hasCards != 1)
+        return;
+    m_doc.DrawnThisClick = 0;
+    m_engine.SetMovingCard(0);
+    if (m_engine.DrawCard(1) == 0 || m_engine.MovingCard() <= 0)
+        return;
+    m_engine.LayoutHand(m_doc.CurrentSeat, true);
+    m_engine.SetMovingCard(0);
+    if (m_doc.settings.RuleLayAfterDraw == 0 && m_doc.DrawnThisClick == 1 && m_doc.PendingDraws == 0)
+        m_engine.EndTurnAfterDraw();
+}
+
+void CTabuloView::CancelHeld()
+{
+    if (m_heldButton == MK_LBUTTON) {
+        DropBack(LetGo());
+        return;
+    }
+    if (m_heldButton != MK_RBUTTON)
+        return;
+    CCard& card = m_doc.Card(LetGo());
+    card.covered = m_savedCovered;
+    card.ReturnHome(*this, m_doc.settings.AnimateCards, m_doc.settings.CardSpeed);
+    m_engine.LayoutHand(card.owner, true);
     m_engine.SetMovingCard(0);
 }

@@ -1,18 +1,16 @@
 #pragma once
 
 #include "shell/CardTableView.h"
-#include "shell/GameTable.h"
 #include "zim/TabuloEngine.h"
 
-// Zim's table: places the piles, paints, and turns the mouse into moves of
-// the round engine it owns.
-class CTabuloView : public CCardTableView, public CGameTable {
+// Zim's table: places the piles, paints, and turns the mouse and the keys
+// into moves of the round engine it owns.
+class CTabuloView : public CCardTableView {
 public:
     CTabuloView(CViewHost& host, CTabuloDoc& doc, const CStringTable& strings, CFrameState& frame,
                 CGameDialogs& dialogs, CSuitChooser chooseSuit);
 
     // CGameTable
-    CView& View() override { return *this; }
     // First showing of the table: places the piles and deals the first round.
     void OnInitialUpdate() override;
     // Zim's own commands; false for an id that is not the table's.
@@ -21,7 +19,6 @@ public:
     void RequestStop() override { m_engine.StopRequested = true; }
     void NewRound() override { m_engine.NewRound(); }
     void QuietRestart() override { m_engine.QuietRestart(); }
-    void RepaintTable() override { RepaintAll(); }
     void OfferComputerTurn() override;
 
     void OnPaint(CDrawContext& dc) override;
@@ -29,14 +26,13 @@ public:
     void OnLButtonDown(int flags, int x, int y) override;
     void OnMouseMove(int flags, int x, int y) override;
     void OnLButtonUp(int flags, int x, int y) override;
+    // A double click lays the card as the right button does.
+    void OnLButtonDblClk(int flags, int x, int y) override;
     void OnRButtonDown(int flags, int x, int y) override;
     void OnRButtonUp(int flags, int x, int y) override;
-    void OnKeyDown(int key) override;
-    void OnInputDropped() override { RefusedWhileBusy(); }
 
     void PlacePiles();
     int HitTestHand(int x, int y) const;
-
 
     CTabuloEngine& Engine() { return m_engine; }
     // A card is held with the right button.
@@ -44,6 +40,14 @@ public:
 
 protected:
     CRect PanelArea() const override;
+    bool Busy() const override { return m_engine.Busy(); }
+    bool Dealing() const override { return m_engine.Dealing(); }
+    int MovingCard() const override { return m_engine.MovingCard(); }
+    bool MayPlay(int card) const override;
+    void PlayCard(int card) override;
+    void DrawKey() override;
+    void PassKey() override { m_engine.OnNextPlayer(); }
+    void CancelHeld() override;
 
 private:
     void PaintSeatPanel(CDrawContext& dc, int seat);
@@ -52,15 +56,15 @@ private:
     void PickUp(int card, int x, int y, bool layoutHand, int button);
     // The button holding a card is let go: the mouse is released; returns the card.
     int LetGo();
-    // Input while something runs is dropped (a click during a deal hurries it).
-    bool RefusedWhileBusy();
+    // The left button let go of its card away from the discard pile.
+    void DropBack(int card);
+    // The rules' check with its messages, then the card laid; false when refused.
+    bool QuickLay(int card);
     bool PersonsTurn() const;
 
     CTabuloDoc& m_doc;
     CTabuloEngine m_engine;
     CRect m_client;
-    // The piles are placed and the cards made: the table can be painted.
-    bool m_prepared = false;
     int m_savedCovered = 0;
     // The card a press picked up, and the button holding it (0: none).
     int m_held = 0;

@@ -1,5 +1,6 @@
 #include "zim/ZimMenus.h"
 
+#include "shell/PlayTexts.h"
 #include "zim/ZimCommands.h"
 #include "zim/ZimProgram.h"
 
@@ -8,7 +9,12 @@ const CFrameLayout& ZimFrameLayout()
     static const CFrameLayout layout{
         // German menu
         {
-            {"&Spiel", {{"&Neu", ID_NEW_GAME}, {"Nächster &Spieler", ID_NEXT_PLAYER}, {}, {"&Beenden", ID_APP_EXIT}}},
+            {"&Spiel",
+             {{"&Neu", ID_NEW_GAME},
+              {"Nächster &Spieler", ID_NEXT_PLAYER},
+              {"&Letzte Runde", ID_LAST_ROUND},
+              {},
+              {"&Beenden", ID_APP_EXIT}}},
             {"&Einstellungen",
              {{"&Spieler festlegen", ID_PLAYERS},
               {"Spiel&regeln und Einstellungen", ID_SETTINGS},
@@ -22,7 +28,12 @@ const CFrameLayout& ZimFrameLayout()
         },
         // English menu
         {
-            {"&Game", {{"&New game", ID_NEW_GAME_EN}, {"Next &player", ID_NEXT_PLAYER_EN}, {}, {"&Exit", ID_APP_EXIT}}},
+            {"&Game",
+             {{"&New game", ID_NEW_GAME_EN},
+              {"Next &player", ID_NEXT_PLAYER_EN},
+              {"&Last round", ID_LAST_ROUND_EN},
+              {},
+              {"&Exit", ID_APP_EXIT}}},
             {"&Settings",
              {{"&Players...", ID_PLAYERS},
               {"&Rules and settings", ID_SETTINGS_EN},

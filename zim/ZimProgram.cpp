@@ -1,5 +1,6 @@
 #include "zim/ZimProgram.h"
 
+#include "shell/PlayTexts.h"
 #include "zim/ZimCommands.h"
 #include "zim/ZimResources.h"
 
@@ -28,6 +29,8 @@ const CCommandIds& ZimCommandIds()
         {ID_MANUAL, CShellCommand::Manual},
         {ID_MANUAL_EN, CShellCommand::Manual},
         {ID_HELP, CShellCommand::Help},
+        {ID_LAST_ROUND, CShellCommand::LastRound},
+        {ID_LAST_ROUND_EN, CShellCommand::LastRound},
     };
     return ids;
 }

@@ -1,5 +1,6 @@
 #include "platform/qt/ViewWidget.h"
 
+#include "platform/Keys.h"
 #include "platform/View.h"
 #include "platform/qt/QtDrawContext.h"
 
@@ -10,27 +11,92 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QTimer>
+// Std
+#include <cmath>
 
 namespace {
 constexpr int FRAME_MS = 4;
+// A window being dragged larger sends many sizes; the images are made anew
+// once it rests.
+constexpr int RENDER_DELAY_MS = 120;
+
+QRect ToQRect(const CRect& rect)
+{
+    return QRect(rect.left, rect.top, rect.Width(), rect.Height());
 }
 
-CViewWidget::CViewWidget(const CImageTable& images, QWidget* parent) : QWidget(parent), m_images(images)
+bool IsWalkKey(int key)
+{
+    return key == VK_LEFT || key == VK_RIGHT || key == VK_TAB || key == VK_BACKTAB;
+}
+} // namespace
+
+CViewWidget::CViewWidget(const CImageTable& images, QWidget* parent) : QWidget(parent), m_images(&images)
 {
     setAttribute(Qt::WA_OpaquePaintEvent);
     setMouseTracking(false);
-    // Keys reach the table, so a key can hurry a deal.
+    // Keys reach the table, so a key can hurry a deal and play a card.
     setFocusPolicy(Qt::StrongFocus);
     QFont font(QStringLiteral("DejaVu Sans"));
     font.setPixelSize(13);
     font.setBold(true);
     setFont(font);
+    m_renderTimer.setSingleShot(true);
+    m_renderTimer.setInterval(RENDER_DELAY_MS);
+    connect(&m_renderTimer, &QTimer::timeout, this, &CViewWidget::RenderImagesNow);
+}
+
+void CViewWidget::SetNormalSize(QSize size)
+{
+    m_normalSize = size;
+    UpdateScale();
+}
+
+void CViewWidget::SetScaling(bool enabled)
+{
+    m_scaling = enabled;
+    UpdateScale();
+}
+
+qreal CViewWidget::NeededPixelRatio() const
+{
+    return devicePixelRatioF() * m_scale.Scale();
+}
+
+void CViewWidget::UpdateScale()
+{
+    CTableScale scale(m_normalSize.width(), m_normalSize.height(), width(), height(), m_scaling);
+    if (scale == m_scale)
+        return;
+    m_scale = scale;
+    CRect client = m_scale.LogicalClient();
+    if (m_view != nullptr)
+        m_view->OnSize(client.Width(), client.Height());
+    if (m_imageSource && !qFuzzyCompare(NeededPixelRatio(), m_imagesRatio))
+        m_renderTimer.start();
+    InvalidateAll(true);
+}
+
+void CViewWidget::RenderImagesNow()
+{
+    m_renderTimer.stop();
+    qreal ratio = NeededPixelRatio();
+    if (!m_imageSource || qFuzzyCompare(ratio, m_imagesRatio))
+        return;
+    m_images = &m_imageSource(ratio);
+    m_imagesRatio = ratio;
+    InvalidateAll(true);
 }
 
 void CViewWidget::Invalidate(const CRect& rect, bool)
 {
-    m_dirty += QRect(rect.left, rect.top, rect.Width(), rect.Height());
-    update(QRect(rect.left, rect.top, rect.Width(), rect.Height()));
+    QRect area = ToQRect(rect);
+    if (!m_scale.Identity()) {
+        // One pixel more all round: a scaled edge may fall inside a pixel.
+        area = ToQRect(m_scale.ToWindow(rect)).adjusted(-1, -1, 1, 1);
+    }
+    m_dirty += area;
+    update(area);
 }
 
 void CViewWidget::InvalidateAll(bool)
@@ -78,7 +144,13 @@ void CViewWidget::ReleaseCapture()
 
 CRect CViewWidget::ClientRect() const
 {
-    return {0, 0, width(), height()};
+    return m_scale.LogicalClient();
+}
+
+void CViewWidget::PaintMargins(QPainter& painter)
+{
+    CColor table = m_view->BackgroundColor();
+    painter.fillRect(rect(), QColor(table.red, table.green, table.blue));
 }
 
 void CViewWidget::paintEvent(QPaintEvent* event)
@@ -89,7 +161,17 @@ void CViewWidget::paintEvent(QPaintEvent* event)
     QPainter painter(this);
     painter.setFont(font());
     painter.setClipRegion(event->region());
-    CQtDrawContext dc(painter, m_images);
+    if (!m_scale.Identity()) {
+        PaintMargins(painter);
+        painter.translate(m_scale.OffsetX(), m_scale.OffsetY());
+        painter.scale(m_scale.Scale(), m_scale.Scale());
+        painter.setClipRect(ToQRect(m_scale.LogicalClient()), Qt::IntersectClip);
+        // Until the images for this scale are made, the old ones are
+        // stretched smoothly rather than in blocks.
+        if (!qFuzzyCompare(NeededPixelRatio(), m_imagesRatio))
+            painter.setRenderHint(QPainter::SmoothPixmapTransform);
+    }
+    CQtDrawContext dc(painter, *m_images);
     m_view->OnPaint(dc);
 }
 
@@ -109,6 +191,14 @@ int CViewWidget::Flags(const QMouseEvent* event)
     return flags;
 }
 
+QPoint CViewWidget::ToTable(const QMouseEvent* event) const
+{
+    if (m_scale.Identity())
+        return event->position().toPoint();
+    QPointF at = event->position();
+    return QPoint(m_scale.ToLogicalX(at.x()), m_scale.ToLogicalY(at.y()));
+}
+
 void CViewWidget::mousePressEvent(QMouseEvent* event)
 {
     if (m_view == nullptr)
@@ -118,7 +208,7 @@ void CViewWidget::mousePressEvent(QMouseEvent* event)
         m_view->OnInputDropped();
         return;
     }
-    QPoint at = event->position().toPoint();
+    QPoint at = ToTable(event);
     ++m_inputDepth;
     if (event->button() == Qt::LeftButton)
         m_view->OnLButtonDown(Flags(event), at.x(), at.y());
@@ -137,7 +227,7 @@ void CViewWidget::mouseReleaseEvent(QMouseEvent* event)
     }
     if (m_inputDepth > 0)
         return;
-    QPoint at = event->position().toPoint();
+    QPoint at = ToTable(event);
     ++m_inputDepth;
     if (event->button() == Qt::LeftButton)
         m_view->OnLButtonUp(Flags(event), at.x(), at.y());
@@ -146,17 +236,73 @@ void CViewWidget::mouseReleaseEvent(QMouseEvent* event)
     --m_inputDepth;
 }
 
+void CViewWidget::mouseDoubleClickEvent(QMouseEvent* event)
+{
+    if (m_view == nullptr)
+        return;
+    // Only the left button has a double click of its own; for the others
+    // the second press is a press.
+    if (event->button() != Qt::LeftButton) {
+        mousePressEvent(event);
+        return;
+    }
+    if (m_inputDepth > 0) {
+        m_droppedButtons |= event->button();
+        m_view->OnInputDropped();
+        return;
+    }
+    QPoint at = ToTable(event);
+    ++m_inputDepth;
+    m_view->OnLButtonDblClk(Flags(event), at.x(), at.y());
+    --m_inputDepth;
+}
+
 void CViewWidget::mouseMoveEvent(QMouseEvent* event)
 {
     if (m_view == nullptr)
         return;
-    QPoint at = event->position().toPoint();
+    QPoint at = ToTable(event);
     m_view->OnMouseMove(Flags(event), at.x(), at.y());
+}
+
+int CViewWidget::KeyCode(const QKeyEvent* event)
+{
+    int key = event->key();
+    switch (key) {
+    case Qt::Key_Left:
+        return VK_LEFT;
+    case Qt::Key_Right:
+        return VK_RIGHT;
+    case Qt::Key_Tab:
+        return VK_TAB;
+    case Qt::Key_Backtab:
+        return VK_BACKTAB;
+    case Qt::Key_Home:
+        return VK_HOME;
+    case Qt::Key_End:
+        return VK_END;
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+        return VK_RETURN;
+    case Qt::Key_Space:
+        return VK_SPACE;
+    case Qt::Key_Escape:
+        return VK_ESCAPE;
+    case Qt::Key_F2:
+        return VK_F2;
+    default:
+        // Letters are their capitals in both code sets.
+        return key >= Qt::Key_A && key <= Qt::Key_Z ? key : 0;
+    }
 }
 
 void CViewWidget::keyPressEvent(QKeyEvent* event)
 {
-    if (m_view == nullptr || event->isAutoRepeat()) {
+    // Keys with Ctrl, Alt or Meta belong to the menus and shortcuts.
+    const Qt::KeyboardModifiers menuKeys = Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier;
+    int key = KeyCode(event);
+    bool repeatedPlay = event->isAutoRepeat() && !IsWalkKey(key);
+    if (m_view == nullptr || repeatedPlay || (event->modifiers() & menuKeys)) {
         QWidget::keyPressEvent(event);
         return;
     }
@@ -165,13 +311,21 @@ void CViewWidget::keyPressEvent(QKeyEvent* event)
         return;
     }
     ++m_inputDepth;
-    m_view->OnKeyDown(event->key());
+    m_view->OnKeyDown(key);
     --m_inputDepth;
+}
+
+bool CViewWidget::focusNextPrevChild(bool)
+{
+    return false;
 }
 
 void CViewWidget::resizeEvent(QResizeEvent* event)
 {
     QWidget::resizeEvent(event);
-    if (m_view != nullptr)
-        m_view->OnSize(width(), height());
+    CTableScale before = m_scale;
+    UpdateScale();
+    // The view hears of every new size, also when the scale stays.
+    if (m_scale == before && m_view != nullptr)
+        m_view->OnSize(m_scale.LogicalClient().Width(), m_scale.LogicalClient().Height());
 }

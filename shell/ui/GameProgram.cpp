@@ -17,6 +17,8 @@
 #include "shell/GameConfig.h"
 #include "shell/GameDoc.h"
 #include "shell/GameTable.h"
+#include "shell/PlaySettingsFile.h"
+#include "shell/TextLines.h"
 #include "shell/ui/GameWindow.h"
 #include "shell/ui/InfoDlg.h"
 #include "shell/ui/LanguageDlg.h"
@@ -133,6 +135,9 @@ int RunDesktop(const CGameProgram& game, int argc, char** argv)
         for (int seat = 0; seat < SEAT_COUNT; ++seat)
             doc->Seat(seat).Computer = 1;
     }
+    std::string playPath = PlaySettingsPath(doc->ConfigPath());
+    RemoveStaleTemporaries(playPath);
+    doc->Play = ReadPlaySettings(playPath);
     doc->CreateCards();
 
     CGameWindow window(platform, *doc, game);

@@ -27,7 +27,11 @@ CGameWindow::CGameWindow(CQtPlatform& platform, CGameDoc& doc, const CGameProgra
     const CStringTable& strings = game.strings();
     const CProgramFacts& facts = game.facts();
     m_frame.LanguageBase = doc.Common().LanguageBase;
+    QScreen* screen = QGuiApplication::primaryScreen();
+    m_screenRatio = screen != nullptr ? screen->devicePixelRatio() : 1.0;
     m_table->setMinimumSize(game.minimumTableWidth, game.minimumTableHeight);
+    m_table->SetScaling(doc.Play.ScaleTable != 0);
+    m_table->SetImageSource([this](qreal ratio) -> const CImageTable& { return ImagesAt(ratio); });
     setCentralWidget(m_table);
     m_dialogs = std::make_unique<CQtGameDialogs>(doc, strings, m_frame, m_images, facts, this);
     m_game = game.makeTable(*m_table, doc, m_frame, *m_dialogs, this);
@@ -36,6 +40,13 @@ CGameWindow::CGameWindow(CQtPlatform& platform, CGameDoc& doc, const CGameProgra
     m_translations = std::make_unique<CQtTranslations>();
     m_translations->SetLanguage(doc.Common().LanguageBase);
     m_commands->onLanguageChanged = [this](int languageBase) { m_translations->SetLanguage(languageBase); };
+    m_commands->onPlaySettingsChanged = [this] { m_table->SetScaling(m_doc.Play.ScaleTable != 0); };
+    for (const auto& [id, command] : game.commandIds()) {
+        if (command == CShellCommand::NewGame) {
+            m_game->SetNewGameKey([this, newGame = id] { RunCommand(newGame); });
+            break;
+        }
+    }
     m_table->SetView(&m_game->View());
     m_platform.Sound().SetMusicNotifyHandler([this](int code) { OnMusicNotify(code); });
     SetCommandHandler([this](int id) {
@@ -65,16 +76,25 @@ void CGameWindow::OnMusicNotify(int code)
         m_game->OnMusicNotify(code);
 }
 
+const CImageTable& CGameWindow::ImagesAt(qreal pixelRatio)
+{
+    if (qFuzzyCompare(pixelRatio, m_screenRatio))
+        return m_images;
+    RenderCardArtwork(m_scaledImages, m_doc.CardStyle(), m_doc.GermanSuitedFaces(), pixelRatio);
+    return m_scaledImages;
+}
+
 void CGameWindow::Start()
 {
     PlaceOnScreen();
-    QScreen* screen = QGuiApplication::primaryScreen();
-    qreal ratio = screen != nullptr ? screen->devicePixelRatio() : 1.0;
-    RenderCardArtwork(m_images, m_doc.CardStyle(), m_doc.GermanSuitedFaces(), ratio);
+    RenderCardArtwork(m_images, m_doc.CardStyle(), m_doc.GermanSuitedFaces(), m_screenRatio);
     show();
     SetupToolbarAndMenu();
     // The table is on screen before the first card moves.
     QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+    // What menu, toolbar and status bar take stays the same at any size: the
+    // table's normal size is what is left of the normal window.
+    m_table->SetNormalSize(NormalSize() - (size() - m_table->size()));
     m_table->setFocus();
     m_game->OnInitialUpdate();
 }

@@ -37,11 +37,16 @@ public:
 
 private:
     void OnMusicNotify(int code);
+    // The card images at a pixel ratio: the start's own at the screen's,
+    // else made anew for the table's scale.
+    const CImageTable& ImagesAt(qreal pixelRatio);
 
     CQtPlatform& m_platform;
     CGameDoc& m_doc;
     CFrameState m_frame;
     CImageTable m_images;
+    CImageTable m_scaledImages;
+    qreal m_screenRatio = 1.0;
     CViewWidget* m_table;
     std::unique_ptr<CQtGameDialogs> m_dialogs;
     std::unique_ptr<CGameTable> m_game;

@@ -5,6 +5,7 @@
 #include "platform/WindowPlacement.h"
 #include "platform/qt/QtPlatform.h"
 #include "shell/FrameState.h"
+#include "shell/PlayTexts.h"
 #include "shell/ui/ToolbarIcons.h"
 
 // Qt
@@ -37,7 +38,8 @@ void CMainFrame::PlaceOnScreen()
     QScreen* screen = QGuiApplication::primaryScreen();
     QRect available = screen != nullptr ? screen->geometry() : QRect(0, 0, 1024, 768);
     bool small = available.width() <= 640;
-    resize(small ? 640 : 800, small ? 480 : 600);
+    m_normalSize = small ? QSize(640, 480) : QSize(800, 600);
+    resize(m_normalSize);
     CPoint at = CenteredPosition(available.width(), available.height(), width(), height());
     move(available.x() + at.x, available.y() + at.y);
 }
@@ -58,8 +60,10 @@ QAction* CMainFrame::MakeAction(const std::string& text, int id)
     if (QAction* existing = Action(id))
         return existing;
     auto* action = new QAction(QString::fromStdString(text), this);
-    // The command's string holds "prompt\ntooltip" in the menu's language.
-    QString tip = QString::fromStdString(m_strings.Load(id));
+    // The command's string holds "prompt\ntooltip" in the menu's language;
+    // the commands every program shares bring their own.
+    const CStringTable& tips = m_strings.Contains(id) ? m_strings : PlayStrings();
+    QString tip = QString::fromStdString(tips.Load(id));
     if (!tip.trimmed().isEmpty()) {
         QStringList parts = tip.split(QLatin1Char('\n'));
         action->setStatusTip(parts.value(0));

@@ -26,6 +26,8 @@ public:
     void SetClosingHandler(std::function<void()> handler) { m_closing = std::move(handler); }
     // 800 × 600, or 640 × 480 on screens no wider than 640 pixels, centred.
     void PlaceOnScreen();
+    // The size PlaceOnScreen gave the window.
+    QSize NormalSize() const { return m_normalSize; }
     // Menu and toolbar in the frame's language; once, at the first deal.
     void SetupToolbarAndMenu();
 
@@ -48,6 +50,7 @@ private:
     CFrameState& m_frame;
     CQtPlatform& m_platform;
     QToolBar* m_toolBar = nullptr;
+    QSize m_normalSize{800, 600};
     std::map<int, QAction*> m_actions;
     std::function<void(int)> m_handler;
     std::function<void()> m_closing;

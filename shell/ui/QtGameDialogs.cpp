@@ -10,6 +10,7 @@
 #include "shell/ui/CardBackDlg.h"
 #include "shell/ui/InfoDlg.h"
 #include "shell/ui/LanguageDlg.h"
+#include "shell/ui/LastRoundDlg.h"
 #include "shell/ui/PlayersDlg.h"
 #include "shell/ui/HelpWindow.h"
 #include "shell/ui/QtStandingsView.h"
@@ -65,6 +66,8 @@ bool CQtGameDialogs::EditSettings(CSettingsDraft& draft, int languageBase)
     auto* rules = new CFlagsPage(m_strings, languageBase, page.titleOffset, page.helpKeyword, page.rules, &m_frame);
     CMyPropertySheet sheet(m_strings, languageBase, m_facts.einstell, draft.Values(), page.settingsPageBoxes, rules,
                            m_doc.platform, &m_frame, m_parent);
+    if (draft.play != nullptr)
+        sheet.SettingsPage().AddPlayBox(*draft.play, languageBase);
     sheet.SoundPage().SetDataFolder(QString::fromStdString(m_doc.DataDirectory));
     sheet.SetHelpHandler([this, languageBase](const std::string& keyword) { ShowHelp(languageBase, keyword); });
     return sheet.exec() == QDialog::Accepted;
@@ -113,4 +116,10 @@ void CQtGameDialogs::ShowHelp(int languageBase, const std::string& keyword)
         help->ShowContents();
     else
         help->ShowKeyword(QString::fromStdString(keyword));
+}
+
+void CQtGameDialogs::ShowLastRound(const std::vector<std::string>& lines, int languageBase)
+{
+    CLastRoundDlg dialog(lines, languageBase, m_parent);
+    dialog.exec();
 }

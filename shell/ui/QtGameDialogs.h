@@ -31,6 +31,7 @@ public:
     bool ChooseLanguage(int& languageBase) override;
     void ShowInfo(int languageBase) override;
     void ShowHelp(int languageBase, const std::string& keyword) override;
+    void ShowLastRound(const std::vector<std::string>& lines, int languageBase) override;
 
 private:
     CGameDoc& m_doc;

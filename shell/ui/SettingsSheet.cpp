@@ -4,6 +4,7 @@
 #include "platform/StringTable.h"
 #include "shell/ConfigLayout.h"
 #include "shell/FrameState.h"
+#include "shell/PlayTexts.h"
 
 // Qt
 #include <QButtonGroup>
@@ -262,6 +263,30 @@ void CEinstellPage::Store(CCommonSettings& values) const
     }
     for (std::size_t index = 0; index < m_extras.size(); ++index)
         *m_extras[index].flag = m_extraBoxes[index]->isChecked() ? 1 : 0;
+    if (m_play != nullptr) {
+        m_play->ShowPlayable = m_showPlayable->isChecked() ? 1 : 0;
+        m_play->ScaleTable = m_scaleTable->isChecked() ? 1 : 0;
+    }
+}
+
+void CEinstellPage::AddPlayBox(CPlaySettings& play, int languageBase)
+{
+    auto text = [&](int germanId) { return DialogText(PlayStrings(), InLanguage(germanId, languageBase)); };
+    m_play = &play;
+    auto* box = new QGroupBox(text(TEXT_TABLE_BOX));
+    box->setObjectName(QStringLiteral("table"));
+    auto* column = new QVBoxLayout(box);
+    m_showPlayable = new QCheckBox(text(TEXT_SHOW_PLAYABLE));
+    m_showPlayable->setObjectName(QStringLiteral("showPlayable"));
+    m_showPlayable->setChecked(play.ShowPlayable != 0);
+    m_scaleTable = new QCheckBox(text(TEXT_SCALE_TABLE));
+    m_scaleTable->setObjectName(QStringLiteral("scaleTable"));
+    m_scaleTable->setChecked(play.ScaleTable != 0);
+    column->addWidget(m_showPlayable);
+    column->addWidget(m_scaleTable);
+    // Above the stretch that closes the page.
+    auto* layout = static_cast<QVBoxLayout*>(this->layout());
+    layout->insertWidget(layout->count() - 1, box);
 }
 
 // ---- CSoundPage -------------------------------------------------------------

@@ -95,6 +95,11 @@ public:
     QRadioButton* SpeedRadio(int index) const { return m_speeds[index]; }
     // The game's own boxes, in the order given.
     QCheckBox* ExtraBox(int index) const { return m_extraBoxes.at(index); }
+    // The table's box at the bottom: playable cards shown, the table
+    // scaled; `play` takes the boxes' state after OK.
+    void AddPlayBox(CPlaySettings& play, int languageBase);
+    QCheckBox* ShowPlayableBox() const { return m_showPlayable; }
+    QCheckBox* ScaleTableBox() const { return m_scaleTable; }
 
 private:
     struct CField {
@@ -117,6 +122,9 @@ private:
     QRadioButton* m_speeds[3] = {};
     std::vector<CFlagBox> m_extras;
     std::vector<QCheckBox*> m_extraBoxes;
+    CPlaySettings* m_play = nullptr;
+    QCheckBox* m_showPlayable = nullptr;
+    QCheckBox* m_scaleTable = nullptr;
 };
 
 // Wave sounds, the background tune and its MIDI file.

@@ -247,6 +247,41 @@ TEST(SettingsSheet, CancelKeepsTheValuesGiven)
     EXPECT_EQ(s.sheet->Values().CardSpeed, 20);
 }
 
+TEST(SettingsSheet, TheTableBoxSitsOnTheSettingsPageInBothLanguagesAndGoesInAndOut)
+{
+    struct Case {
+        int languageBase;
+        const char* box;
+        const char* showPlayable;
+        const char* scaleTable;
+        bool ok;
+    };
+    const Case cases[] = {
+        {1000, "Tisch", "Spielbare Karten zeigen", "Tisch mit dem Fenster vergrößern", true},
+        {5000, "Table", "Show playable cards", "Scale the table with the window", false},
+    };
+    for (const Case& c : cases) {
+        CSheet s(DROMMEL, c.languageBase);
+        CPlaySettings play{.ShowPlayable = 0, .ScaleTable = 1};
+        s.page().AddPlayBox(play, c.languageBase);
+        auto* box = s.page().findChild<QGroupBox*>(QStringLiteral("table"));
+        ASSERT_NE(box, nullptr);
+        EXPECT_EQ(box->title(), Utf8(c.box));
+        EXPECT_EQ(s.page().ShowPlayableBox()->text(), Utf8(c.showPlayable));
+        EXPECT_EQ(s.page().ScaleTableBox()->text(), Utf8(c.scaleTable));
+        EXPECT_FALSE(s.page().ShowPlayableBox()->isChecked());
+        EXPECT_TRUE(s.page().ScaleTableBox()->isChecked());
+        ClickBox(s.page().ShowPlayableBox());
+        ClickBox(s.page().ScaleTableBox());
+        if (c.ok)
+            s.ClickOk();
+        else
+            QTest::mouseClick(s.sheet->CancelButton(), Qt::LeftButton);
+        CPlaySettings expected = c.ok ? CPlaySettings{.ShowPlayable = 1, .ScaleTable = 0} : CPlaySettings{};
+        EXPECT_EQ(play, expected) << c.languageBase;
+    }
+}
+
 TEST(SettingsSheet, SpeedWithoutItsRadioStaysAsItWas)
 {
     CZimSettings values = Settings();

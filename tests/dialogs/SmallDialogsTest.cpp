@@ -3,6 +3,7 @@
 // Qt
 #include <QGroupBox>
 #include <QLabel>
+#include <QListWidget>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTest>
@@ -15,6 +16,7 @@
 #include "shell/ui/CardBackDlg.h"
 #include "shell/ui/InfoDlg.h"
 #include "shell/ui/LanguageDlg.h"
+#include "shell/ui/LastRoundDlg.h"
 #include "tests/dialogs/DialogTestSupport.h"
 
 namespace {
@@ -237,4 +239,26 @@ TEST(InfoDlg, PicturesHaveTheirSizesAndShowAKingAndTheLetteredName)
     for (int x = 180; x < 420; ++x)
         gold += IsGold(banner.pixelColor(x, 47)) ? 1 : 0;
     EXPECT_GT(gold, 40);
+}
+
+TEST(LastRoundDlg, ListsTheMovesInTheLanguageWithTheLatestInView)
+{
+    std::vector<std::string> lines = {"Runde 1", "Frank legt Herz König"};
+    for (int move = 0; move < 60; ++move)
+        lines.push_back("Tina zieht eine Karte");
+    lines.push_back("Linda passt");
+    for (int languageBase : {1000, 5000}) {
+        CLastRoundDlg dialog(lines, languageBase);
+        dialog.show();
+        QApplication::processEvents();
+        EXPECT_EQ(dialog.windowTitle(), languageBase == 1000 ? Utf8("Letzte Runde") : Utf8("Last round"));
+        EXPECT_EQ(dialog.CloseButton()->text(), languageBase == 1000 ? Utf8("Schließen") : Utf8("Close"));
+        ASSERT_EQ(dialog.List()->count(), static_cast<int>(lines.size()));
+        EXPECT_EQ(dialog.List()->item(1)->text(), Utf8("Frank legt Herz König"));
+        QListWidgetItem* last = dialog.List()->item(dialog.List()->count() - 1);
+        EXPECT_TRUE(dialog.List()->viewport()->rect().intersects(dialog.List()->visualItemRect(last)))
+            << "the latest move is in view";
+        QTest::mouseClick(dialog.CloseButton(), Qt::LeftButton);
+        EXPECT_EQ(dialog.result(), QDialog::Accepted);
+    }
 }

@@ -110,14 +110,14 @@ TEST_F(DrommelWindow, MenusInEachLanguage)
     };
     const Case cases[] = {
         {GERMAN,
-         {{"&Spiel", "&Neu=32771", "-", "&Beenden=57665"},
+         {{"&Spiel", "&Neu=32771", "&Letzte Runde=32800", "-", "&Beenden=57665"},
           {"&Einstellungen", "&Spieler festlegen=32773", "Spiel&regeln und Einstellungen=32774",
            "Sprache &festlegen=32775", "-", "&Deckblatt wählen=32776", "&Hintergrundfarbe wählen=32777"},
           {"&Rangliste", "Rangliste &anzeigen=32778", "Rangliste &löschen=32779"},
           {"&Ansicht", "&Symbolleiste=59392", "S&tatusleiste=59393"},
           {"&Hilfe", "&Bedienung und Spielregeln=32780", "-", "Inf&o über Drommel...=32783"}}},
         {ENGLISH,
-         {{"&Game", "&New game=32787", "-", "&Exit=57665"},
+         {{"&Game", "&New game=32787", "&Last round=32801", "-", "&Exit=57665"},
           {"&Settings", "&Players...=32773", "&Rules and settings=32790", "&Define language=32775", "-",
            "&Choose cardback=32776", "Change &background color=32777"},
           {"&High score list", "&Show high score list=32789", "&Delete high score list=32779"},

@@ -7,6 +7,7 @@
 
 #include "tests/support/RecordingDrawContext.h"
 #include "shell/ConfigFile.h"
+#include "shell/PlayTexts.h"
 #include "zim/ZimCommands.h"
 #include "zim/ZimSettings.h"
 
@@ -736,5 +737,50 @@ TEST_F(ZimCommands, InfoOpensAndCommandsOfOtherWindowsAreLeftToThem)
     EXPECT_EQ(dialogs.infoShown, 1);
     for (int id : {ID_APP_EXIT, ID_VIEW_TOOLBAR, ID_VIEW_STATUS_BAR})
         EXPECT_FALSE(Handled(id)) << id;
+    EXPECT_TRUE(platform.messages.empty());
+}
+
+TEST_F(ZimCommands, TheTablesSettingsGoToTheirOwnFileAndTheSettingsFileKeepsItsLines)
+{
+    StartGame();
+    int changes = 0;
+    commands->onPlaySettingsChanged = [&] { ++changes; };
+    CPlaySettings shown;
+    dialogs.settings.push_back([&](CSettingsDraft& draft) {
+        ASSERT_NE(draft.play, nullptr);
+        shown = *draft.play;
+        draft.play->ShowPlayable = 1;
+        draft.play->ScaleTable = 0;
+    });
+    platform.answers = {CAnswer::Yes};
+    RunCommand(ID_SETTINGS);
+    EXPECT_EQ(shown, CPlaySettings()) << "the sheet shows the settings as they were";
+    EXPECT_EQ(doc->Play, (CPlaySettings{.ShowPlayable = 1, .ScaleTable = 0}));
+    EXPECT_EQ(changes, 1);
+    EXPECT_EQ(ConfigLines().size(), ZimConfigLayout().LineCount());
+    std::ifstream play(settingsFolder + "zim32-play.ini");
+    std::string content((std::istreambuf_iterator<char>(play)), std::istreambuf_iterator<char>());
+    EXPECT_EQ(content, "ShowPlayable=1\nScaleTable=0\n");
+
+    // Cancelled, nothing changes; unchanged, nothing is told.
+    RunCommand(ID_SETTINGS);
+    dialogs.settings.push_back([](CSettingsDraft&) {});
+    platform.answers = {CAnswer::Yes};
+    RunCommand(ID_SETTINGS);
+    EXPECT_EQ(doc->Play, (CPlaySettings{.ShowPlayable = 1, .ScaleTable = 0}));
+    EXPECT_EQ(changes, 1);
+}
+
+TEST_F(ZimCommands, TheLastRoundShowsTheMovesInTheProgramsLanguage)
+{
+    StartGame();
+    EXPECT_TRUE(Handled(ID_LAST_ROUND));
+    ASSERT_GE(dialogs.lastRound.size(), 7u);
+    EXPECT_EQ(dialogs.lastRound[0], "Runde 1");
+    EXPECT_EQ(dialogs.lastRound[1], "Es spielen: Peter, Frank, Tina, Linda");
+    EXPECT_EQ(dialogs.lastRound[2], "Peter bekommt 5 Karten");
+    doc->settings.LanguageBase = LANGUAGE_ENGLISH;
+    EXPECT_TRUE(Handled(ID_LAST_ROUND_EN));
+    EXPECT_EQ(dialogs.lastRound[0], "Round 1");
     EXPECT_TRUE(platform.messages.empty());
 }

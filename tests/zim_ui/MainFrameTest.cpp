@@ -30,6 +30,7 @@
 #include "platform/qt/SdlSoundSystem.h"
 #include "platform/qt/ViewWidget.h"
 #include "shell/MenuLayout.h"
+#include "shell/PlayTexts.h"
 #include "zim/TabuloDoc.h"
 #include "zim/TabuloView.h"
 #include "zim/ZimCommands.h"
@@ -46,7 +47,7 @@ constexpr int ENGLISH = 5000;
 // other command has one id in both menus.
 const std::pair<int, int> LANGUAGE_PAIRS[] = {
     {ID_NEW_GAME, ID_NEW_GAME_EN},         {ID_NEXT_PLAYER, ID_NEXT_PLAYER_EN}, {ID_SETTINGS, ID_SETTINGS_EN},
-    {ID_SHOW_RANKING, ID_SHOW_RANKING_EN}, {ID_MANUAL, ID_MANUAL_EN},
+    {ID_SHOW_RANKING, ID_SHOW_RANKING_EN}, {ID_MANUAL, ID_MANUAL_EN},       {ID_LAST_ROUND, ID_LAST_ROUND_EN},
 };
 
 // A toolbar button as id, tooltip and status-bar prompt; a gap is id 0.

@@ -89,18 +89,18 @@ TEST_F(ZimWindowTest, AClickDuringTheFirstDealIsDroppedNotCarriedOutLater)
 {
     auto& view = static_cast<CTabuloView&>(window->Game());
     bool clickedWhileDealing = false;
-    // A click on the draw pile as soon as the first round is being dealt,
-    // however long the start takes.
-    QTimer poll;
-    QObject::connect(&poll, &QTimer::timeout, [&] {
+    // A click on the draw pile once the first round is being dealt, however
+    // long the window takes to come up.
+    QTimer watch;
+    QObject::connect(&watch, &QTimer::timeout, [&] {
         if (!view.Engine().Dealing())
             return;
-        poll.stop();
+        watch.stop();
         clickedWhileDealing = true;
         QPoint pile(doc->DrawPile.x + 35, doc->DrawPile.y + 48);
         QTest::mouseClick(&window->Table(), Qt::LeftButton, Qt::NoModifier, pile);
     });
-    poll.start(10);
+    watch.start(5);
     window->Start();
     ASSERT_TRUE(clickedWhileDealing) << "the click came after the deal";
     int drawPile = doc->DrawPile.CardCount();

@@ -1,0 +1,12 @@
+#pragma once
+
+// How the table is played and shown, the same in every program. Kept in a
+// file of their own, so the program's settings file keeps its lines.
+struct CPlaySettings {
+    // The cards the rules allow are lifted while it is the person's turn.
+    int ShowPlayable = 0;
+    // The table grows with the window, keeping its proportions.
+    int ScaleTable = 1;
+
+    bool operator==(const CPlaySettings&) const = default;
+};

@@ -1,0 +1,47 @@
+#include "shell/RoundLog.h"
+
+#include "platform/Language.h"
+#include "platform/StringTable.h"
+#include "shell/GameDoc.h"
+#include "shell/PlayTexts.h"
+
+void CRoundLog::OnGameEvent(const CGameEvent& event)
+{
+    if (event.name == "round") {
+        m_previous = std::move(m_current);
+        m_current = CRound();
+    }
+    if (event.name == "seats")
+        m_current.seats = event.numbers;
+    m_current.events.push_back(event);
+    if (onNotice && IsNotice(event))
+        onNotice(m_words.Describe(event, m_doc.Common().LanguageBase, m_current.seats));
+}
+
+bool CRoundLog::IsNotice(const CGameEvent& event) const
+{
+    if (event.name == "pass" || event.name == "nodraw")
+        return true;
+    // A computer seat missing its turn is the person's own doing.
+    if (event.name == "skip" && !event.numbers.empty()) {
+        int seat = event.numbers[0];
+        return seat >= 0 && seat < SEAT_COUNT && m_doc.Seat(seat).Computer == 0;
+    }
+    return false;
+}
+
+void CRoundLog::AddLines(const CRound& round, int languageBase, std::vector<std::string>& lines) const
+{
+    for (const CGameEvent& event : round.events)
+        lines.push_back(m_words.Describe(event, languageBase, round.seats));
+}
+
+std::vector<std::string> CRoundLog::Lines(int languageBase) const
+{
+    std::vector<std::string> lines;
+    AddLines(m_previous, languageBase, lines);
+    AddLines(m_current, languageBase, lines);
+    if (lines.empty())
+        lines.push_back(PlayStrings().Load(InLanguage(TEXT_NO_MOVES_YET, languageBase)));
+    return lines;
+}

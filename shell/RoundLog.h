@@ -1,0 +1,40 @@
+#pragma once
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "shell/GameEvent.h"
+#include "shell/MoveWords.h"
+
+class CGameDoc;
+
+// The moves of the round under way and of the round before it, kept from
+// the game's events as they happen, for the last-round window. A seat that
+// passes or cannot draw, and a person's seat that misses its turn, are told
+// at once as a short notice.
+class CRoundLog : public CGameEventListener {
+public:
+    CRoundLog(const CGameDoc& doc, CMoveVerb verb) : m_doc(doc), m_words(doc, verb) {}
+
+    void OnGameEvent(const CGameEvent& event) override;
+    // One line a move, the round before first; a line saying that nothing
+    // was played when there is nothing yet.
+    std::vector<std::string> Lines(int languageBase) const;
+
+    // Gets the notice in the program's language.
+    std::function<void(const std::string& text)> onNotice;
+
+private:
+    struct CRound {
+        std::vector<CGameEvent> events;
+        std::vector<int> seats;
+    };
+    void AddLines(const CRound& round, int languageBase, std::vector<std::string>& lines) const;
+    bool IsNotice(const CGameEvent& event) const;
+
+    const CGameDoc& m_doc;
+    CMoveWords m_words;
+    CRound m_previous;
+    CRound m_current;
+};

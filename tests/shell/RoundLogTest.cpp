@@ -1,0 +1,152 @@
+// The last round in words, built from the game's record events.
+#include <gtest/gtest.h>
+
+#include <sstream>
+
+#include "platform/headless/HeadlessPlatform.h"
+#include "shell/GameRecord.h"
+#include "shell/RoundLog.h"
+#include "zim/TabuloDoc.h"
+
+namespace {
+
+// A Zim round as its record has it.
+const char* const ROUND = R"(round 3
+seats 0 1 2
+deal 0 1 9 17 25 26
+deal 1 2 10 18 27 28
+deal 2 3 11
+up 12
+lay 0 15
+skip 1
+lay 2 29
+wish 2 4
+draw 0 5
+pass 0
+nodraw 1
+out 2
+gain 2 35
+score 10 0 35 0
+gameover
+)";
+
+class RoundLogTest : public ::testing::Test {
+protected:
+    RoundLogTest() : doc(platform), log(doc, CMoveVerb::Lays)
+    {
+        record = CGameRecord(&written);
+        record.SetListener(&log);
+        log.onNotice = [this](const std::string& text) { notices.push_back(text); };
+    }
+
+    // Sends each line through the record, as the game does.
+    void Play(const std::string& lines)
+    {
+        std::istringstream in(lines);
+        for (std::string line; std::getline(in, line);) {
+            std::istringstream words(line);
+            std::string name;
+            words >> name;
+            std::vector<int> numbers;
+            for (int number; words >> number;)
+                numbers.push_back(number);
+            record.Event(name.c_str(), {}, numbers);
+        }
+    }
+
+    CHeadlessPlatform platform;
+    CTabuloDoc doc;
+    CRoundLog log;
+    std::ostringstream written;
+    CGameRecord record;
+    std::vector<std::string> notices;
+};
+
+TEST_F(RoundLogTest, ARecordedRoundReadsMoveByMoveInGerman)
+{
+    Play(ROUND);
+    const std::vector<std::string> expected = {
+        "Runde 3",
+        "Es spielen: Peter, Frank, Tina",
+        "Peter bekommt 5 Karten",
+        "Frank bekommt 5 Karten",
+        "Tina bekommt 2 Karten",
+        "Aufgedeckt wird Herz Zehn",
+        "Peter legt Herz König",
+        "Frank muss aussetzen",
+        "Tina legt Kreuz Bube",
+        "Tina wünscht sich Pik",
+        "Peter zieht eine Karte",
+        "Peter passt",
+        "Frank kann nicht ziehen, der Stapel ist leer",
+        "Tina hat keine Karte mehr",
+        "Tina bekommt 35 Punkte",
+        "Punktestand: Peter 10, Frank 0, Tina 35",
+        "Das Spiel ist aus",
+    };
+    EXPECT_EQ(log.Lines(LANGUAGE_GERMAN), expected);
+    EXPECT_EQ(written.str(), ROUND) << "the record itself is written as before";
+}
+
+TEST_F(RoundLogTest, ARecordedRoundReadsMoveByMoveInEnglish)
+{
+    Play(ROUND);
+    const std::vector<std::string> expected = {
+        "Round 3",
+        "Playing: Peter, Frank, Tina",
+        "Peter is dealt 5 cards",
+        "Frank is dealt 5 cards",
+        "Tina is dealt 2 cards",
+        "Turned up: the Ten of Hearts",
+        "Peter lays the King of Hearts",
+        "Frank misses a turn",
+        "Tina lays the Jack of Clubs",
+        "Tina asks for Spades",
+        "Peter draws a card",
+        "Peter passes",
+        "Frank cannot draw, the pile is empty",
+        "Tina has no cards left",
+        "Tina scores 35 points",
+        "Scores: Peter 10, Frank 0, Tina 35",
+        "The game is over",
+    };
+    EXPECT_EQ(log.Lines(LANGUAGE_ENGLISH), expected);
+}
+
+TEST_F(RoundLogTest, OneAndOtherCountsAreSaidAsPeopleSayThem)
+{
+    Play("round 1\ndeal 3 4\nminus 1 1\nminus 2 18\ngain 0 1\nrefill 18\n");
+    const std::vector<std::string> expected = {
+        "Runde 1",
+        "Linda bekommt eine Karte",
+        "Frank verliert einen Punkt",
+        "Tina verliert 18 Punkte",
+        "Peter bekommt einen Punkt",
+        "Der Ablagestapel wird neuer Ziehstapel, Pik Acht bleibt liegen",
+    };
+    EXPECT_EQ(log.Lines(LANGUAGE_GERMAN), expected);
+}
+
+TEST_F(RoundLogTest, TheRoundBeforeStaysUntilTheNextBegins)
+{
+    EXPECT_EQ(log.Lines(LANGUAGE_ENGLISH), std::vector<std::string>{"Nothing has been played yet."});
+    Play("round 1\nlay 1 9\nround 2\nlay 2 10\n");
+    EXPECT_EQ(log.Lines(LANGUAGE_GERMAN),
+              (std::vector<std::string>{"Runde 1", "Frank legt Herz Sieben", "Runde 2", "Tina legt Herz Acht"}));
+    Play("round 3\n");
+    EXPECT_EQ(log.Lines(LANGUAGE_GERMAN),
+              (std::vector<std::string>{"Runde 2", "Tina legt Herz Acht", "Runde 3"}));
+}
+
+TEST_F(RoundLogTest, PassesAndThePersonsMissedTurnsAreNoticedAtOnce)
+{
+    Play(ROUND);
+    EXPECT_EQ(notices, (std::vector<std::string>{"Peter passt", "Frank kann nicht ziehen, der Stapel ist leer"}))
+        << "a computer seat's missed turn is the person's own doing";
+    notices.clear();
+    doc.settings.LanguageBase = LANGUAGE_ENGLISH;
+    Play("skip 0\n");
+    EXPECT_EQ(notices, std::vector<std::string>{"Peter misses a turn"});
+}
+
+} // namespace
