@@ -22,8 +22,8 @@ public:
     void OnMusicNotify(int code) override { m_engine.OnMusicNotify(code); }
     void RequestStop() override { m_engine.StopRequested = true; }
     // The new-game command starts the game afresh.
-    void NewRound() override { m_engine.NewGame(); }
-    void QuietRestart() override { m_engine.QuietRestart(); }
+    void NewRound() override;
+    void QuietRestart() override;
     void RepaintTable() override { RepaintAll(); }
 
     void OnPaint(CDrawContext& dc) override;
@@ -62,6 +62,10 @@ private:
     // Picks up the card: it leaves the hand and follows the mouse.
     void PickUp(int card, int x, int y);
     void DropOutsideTrickPlace(int card);
+    // A command takes over the table while the person holds a card: the
+    // card goes back into the hand first, so no deal or naming takes it from
+    // under the mouse.
+    void ReturnHeldCard();
 
     CQuarleDoc& m_doc;
     CQuarleEngine m_engine;

@@ -2,6 +2,7 @@
 
 #include "cards/CardStyle.h"
 #include "platform/Platform.h"
+#include "shell/BusyScope.h"
 #include "zim/TabuloDoc.h"
 #include "zim/ZimResources.h"
 #include "zim/ZimTexts.h"
@@ -19,7 +20,10 @@ constexpr int HALF_CARD_HEIGHT = 48;
 
 CTabuloView::CTabuloView(CViewHost& host, CTabuloDoc& doc, const CStringTable& strings, CFrameState& frame,
                          CGameDialogs& dialogs, CSuitChooser chooseSuit)
-    : CCardTableView(host), m_doc(doc), m_engine(doc, strings, frame, dialogs, std::move(chooseSuit), *this)
+    : CCardTableView(host),
+      m_doc(doc),
+      m_frame(frame),
+      m_engine(doc, strings, frame, dialogs, std::move(chooseSuit), *this)
 {
 }
 
@@ -135,6 +139,28 @@ int CTabuloView::LetGo()
     return card;
 }
 
+void CTabuloView::ReturnHeldCard()
+{
+    if (m_heldButton == 0)
+        return;
+    CCard& card = m_doc.Card(LetGo());
+    card.covered = m_savedCovered;
+    m_engine.LayoutHand(card.owner, true);
+    m_engine.SetMovingCard(0);
+}
+
+void CTabuloView::NewRound()
+{
+    ReturnHeldCard();
+    m_engine.NewRound();
+}
+
+void CTabuloView::QuietRestart()
+{
+    ReturnHeldCard();
+    m_engine.QuietRestart();
+}
+
 bool CTabuloView::RefusedWhileBusy()
 {
     if (!m_engine.Busy())
@@ -160,6 +186,9 @@ void CTabuloView::OnLButtonDown(int, int x, int y)
 {
     if (RefusedWhileBusy() || m_heldButton != 0 || !PersonsTurn())
         return;
+    // The person's moves run as the computer's do: no command restarts the
+    // round under a card that glides or a message that waits.
+    CBusyScope busy(m_frame);
     m_doc.DrawnThisClick = 0;
     m_engine.SetMovingCard(HitTestHand(x, y));
     int accepted = 1;
@@ -185,6 +214,7 @@ void CTabuloView::OnLButtonUp(int, int x, int y)
 {
     if (m_heldButton != MK_LBUTTON)
         return;
+    CBusyScope busy(m_frame);
     int dragged = LetGo();
     if (m_doc.DiscardPile.HitTest(x, y) != 0 && m_engine.CanLay(dragged) != 0) {
         m_engine.LayCard(dragged, 0);
@@ -209,6 +239,7 @@ void CTabuloView::OnRButtonDown(int, int x, int y)
 {
     if (RefusedWhileBusy() || m_heldButton != 0 || !PersonsTurn())
         return;
+    CBusyScope busy(m_frame);
     // A card drawn with an earlier click is no longer "just drawn".
     m_doc.DrawnThisClick = 0;
     int hit = HitTestHand(x, y);
@@ -226,6 +257,7 @@ void CTabuloView::OnRButtonUp(int, int, int)
 {
     if (m_heldButton != MK_RBUTTON)
         return;
+    CBusyScope busy(m_frame);
     int held = LetGo();
     if (m_engine.CanLay(held) != 0) {
         m_engine.LayCard(held, 1);

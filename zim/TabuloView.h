@@ -19,8 +19,8 @@ public:
     bool OnCommand(int id) override;
     void OnMusicNotify(int code) override { m_engine.OnMusicNotify(code); }
     void RequestStop() override { m_engine.StopRequested = true; }
-    void NewRound() override { m_engine.NewRound(); }
-    void QuietRestart() override { m_engine.QuietRestart(); }
+    void NewRound() override;
+    void QuietRestart() override;
     void RepaintTable() override { RepaintAll(); }
 
     void OnPaint(CDrawContext& dc) override;
@@ -53,11 +53,16 @@ private:
     void PickUp(int card, int x, int y, bool layoutHand, int button);
     // The button holding a card is let go: the mouse is released; returns the card.
     int LetGo();
+    // A command takes over the table while the person holds a card: the
+    // card goes back into the hand first, so no deal or pass takes it from
+    // under the mouse.
+    void ReturnHeldCard();
     // Input while something runs is dropped (a click during a deal hurries it).
     bool RefusedWhileBusy();
     bool PersonsTurn() const;
 
     CTabuloDoc& m_doc;
+    CFrameState& m_frame;
     CTabuloEngine m_engine;
     CRect m_client;
     // The piles are placed and the cards made: the table can be painted.
