@@ -182,12 +182,13 @@ protected:
     void PrepareSettings()
     {
         fs::create_directories(SettingsFolder());
+        // Apart from the settings faults, a person who has played before.
         if (Fault() == CFault::SettingsFileIsAFolder) {
             fs::create_directories(doc->ConfigPath());
-        } else if (Fault() == CFault::DiskFullOnSave) {
-            ASSERT_TRUE(WriteConfig(*doc, Program().strings()));
         } else if (BreaksTune(Fault())) {
             ASSERT_NO_FATAL_FAILURE(SaveBrokenTune());
+        } else if (!BreaksSettings(Fault())) {
+            ASSERT_TRUE(WriteConfig(*doc, Program().strings()));
         }
     }
 
@@ -240,6 +241,8 @@ TEST_P(ProgramFaultTest, ShowsItsMessageAndPlaysOn)
     }
     const std::string before = ReadWhole(doc->ConfigPath());
     UnderFault([&] { ReadConfig(*doc, program.strings(), [](int languageBase) { return languageBase; }); });
+    // Cards put down at once: the faults lie elsewhere.
+    doc->Common().AnimateCards = 0;
     doc->CreateCards();
     CGameWindow window(platform, *doc, program);
     window.Start();
