@@ -10,7 +10,7 @@ FUZZ_SECONDS ?= 600
 # inside system libraries are suppressed, each named in tests/sanitize/.
 ifeq ($(SANITIZE),1)
 BUILD := build-sanitize
-CMAKE_FLAGS += -DTAVOLETTE_SANITIZE=ON
+override CMAKE_FLAGS += -DTAVOLETTE_SANITIZE=ON
 # Test discovery runs the test programs while building, so both need these.
 export ASAN_OPTIONS := detect_leaks=1:check_initialization_order=1
 export LSAN_OPTIONS := suppressions=$(CURDIR)/tests/sanitize/lsan.supp:print_suppressions=0

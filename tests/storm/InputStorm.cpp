@@ -23,8 +23,6 @@ namespace {
 constexpr int DEEPEST_ALLOWED = 8;
 // A wait carries one event for each this many milliseconds of it.
 constexpr int WAIT_MS_PER_EVENT = 20;
-// One event at every this many paints of the table, glide frames among them.
-constexpr int PAINTS_PER_EVENT = 1;
 // Passes of the event loop without an event taken: the game is stuck.
 constexpr int STALLED_PASSES = 200000;
 
@@ -90,8 +88,9 @@ std::string CInputStorm::Run()
 
 bool CInputStorm::eventFilter(QObject* watched, QEvent* event)
 {
-    // Glide frames repaint the table: some of them let input in.
-    if (watched == &m_window.Table() && event->type() == QEvent::Paint && ++m_paints % PAINTS_PER_EVENT == 0)
+    // Every glide frame repaints the table: an event comes after each, as a
+    // person's input would between two frames.
+    if (watched == &m_window.Table() && event->type() == QEvent::Paint)
         PostTick();
     return false;
 }
@@ -132,7 +131,7 @@ void CInputStorm::SendChecked()
     const bool busy = m_game.busy(m_window.Game());
     const std::string before = busy ? m_game.census(m_doc, m_window.Game()).Places() : std::string();
     m_guarded = busy;
-    const std::string kind = SendEvent();
+    const std::string kind = SendEvent(busy);
     m_guarded = false;
     ++m_sent;
     ++m_kinds[kind];
@@ -148,9 +147,13 @@ void CInputStorm::SendChecked()
     --m_depth;
 }
 
-std::string CInputStorm::SendEvent()
+std::string CInputStorm::SendEvent(bool busy)
 {
     int roll = Roll(100);
+    // Closing is refused while a round runs; at other times it would end
+    // the program, so it is only tried then.
+    if (busy && roll < 2)
+        return Close();
     if (roll < 30)
         return Press();
     if (roll < 55)
@@ -212,6 +215,14 @@ std::string CInputStorm::Key()
     const Qt::KeyboardModifiers modifiers = Roll(6) == 0 ? Qt::ControlModifier : Qt::NoModifier;
     QTest::keyClick(&m_window.Table(), key, modifiers);
     return modifiers == Qt::NoModifier ? "key" : "control key";
+}
+
+std::string CInputStorm::Close()
+{
+    m_window.close();
+    if (!m_window.isVisible() && m_fault.empty())
+        m_fault = "the window closed while a round ran (event " + std::to_string(m_sent + 1) + ")";
+    return "close";
 }
 
 std::string CInputStorm::Command()

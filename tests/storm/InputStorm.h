@@ -51,12 +51,16 @@ private:
     void Tick();
     // One event, unless the storm is over or a dialog is up.
     void SendChecked();
-    std::string SendEvent();
+    std::string SendEvent(bool busy);
     std::string Press();
     std::string Release();
     std::string Move();
     std::string Key();
     std::string Command();
+    std::string Close();
+    // A point on the table, mostly one where a person would click. Input goes
+    // straight to the table, as under the mouse grab a drag holds, and never
+    // while a dialog is up.
     QPoint Spot();
     int Roll(int sides) { return std::uniform_int_distribution<int>(0, sides - 1)(m_random); }
     std::string TableFault() const;
@@ -71,7 +75,6 @@ private:
     int m_target = 0;
     int m_sent = 0;
     int m_depth = 0;
-    int m_paints = 0;
     bool m_tickPosted = false;
     // Set while input sent during a running round is handled: no more is
     // sent inside it, so the table must come out of it unchanged.
