@@ -3,8 +3,21 @@ GAME ?= zim
 BUILD ?= build
 JOBS ?= $(shell nproc)
 CMAKE_FLAGS ?=
+FUZZ_SECONDS ?= 600
 
-.PHONY: all deps configure build run test bench install clean
+# `make test SANITIZE=1` builds and tests in a folder of its own with
+# AddressSanitizer and UndefinedBehaviorSanitizer; any finding fails. Leaks
+# inside system libraries are suppressed, each named in tests/sanitize/.
+ifeq ($(SANITIZE),1)
+BUILD := build-sanitize
+override CMAKE_FLAGS += -DTAVOLETTE_SANITIZE=ON
+# Test discovery runs the test programs while building, so both need these.
+export ASAN_OPTIONS := detect_leaks=1:check_initialization_order=1
+export LSAN_OPTIONS := suppressions=$(CURDIR)/tests/sanitize/lsan.supp:print_suppressions=0
+export UBSAN_OPTIONS := print_stacktrace=1:halt_on_error=1
+endif
+
+.PHONY: all deps configure build run test bench fuzz install clean
 
 all: build
 
@@ -32,6 +45,12 @@ bench: configure
 	cmake --build $(BUILD) -j $(JOBS) --target zim quarle drommel zim_data quarle_data drommel_data \
 		bench_config bench_table
 	python3 bench/window_bench.py $(BUILD)
+
+# Every fuzz target for FUZZ_SECONDS; what they find is kept in
+# $(BUILD)/fuzz/long-runs, so the next run goes on from there.
+fuzz: configure
+	cmake --build $(BUILD) --target fuzzers -j $(JOBS)
+	tests/fuzz/run-fuzzers $(BUILD)/fuzz/bin $(BUILD)/fuzz/long-runs $(FUZZ_SECONDS)
 
 PREFIX ?= /usr/local
 install: build

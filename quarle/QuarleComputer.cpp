@@ -2,7 +2,7 @@
 #include "quarle/QuarleEngine.h"
 
 #include "platform/Platform.h"
-#include "quarle/BusyScope.h"
+#include "shell/BusyScope.h"
 #include "quarle/ComputerChoice.h"
 #include "quarle/QuarleDoc.h"
 #include "quarle/TurnSituation.h"

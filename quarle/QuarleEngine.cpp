@@ -3,7 +3,7 @@
 #include "platform/Language.h"
 #include "platform/Platform.h"
 #include "platform/StringTable.h"
-#include "quarle/BusyScope.h"
+#include "shell/BusyScope.h"
 #include "quarle/QuarleDoc.h"
 #include "quarle/QuarleTexts.h"
 #include "shell/FrameState.h"

@@ -3,7 +3,7 @@
 #include "shell/TableScreen.h"
 
 #include "platform/Platform.h"
-#include "quarle/BusyScope.h"
+#include "shell/BusyScope.h"
 #include "quarle/ComputerChoice.h"
 #include "quarle/NamingTexts.h"
 #include "quarle/QuarleDoc.h"

@@ -6,7 +6,7 @@
 
 #include "cards/CardStyle.h"
 #include "platform/Platform.h"
-#include "quarle/BusyScope.h"
+#include "shell/BusyScope.h"
 #include "quarle/QuarleDoc.h"
 #include "quarle/QuarleSound.h"
 #include "quarle/QuarleTexts.h"

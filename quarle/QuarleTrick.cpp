@@ -3,7 +3,7 @@
 #include "quarle/QuarleEngine.h"
 
 #include "platform/Platform.h"
-#include "quarle/BusyScope.h"
+#include "shell/BusyScope.h"
 #include "quarle/QuarleDoc.h"
 #include "quarle/QuarleSound.h"
 #include "quarle/QuarleTexts.h"

@@ -180,6 +180,32 @@ void CQuarleView::PickUp(int number, int x, int y)
     card.MoveTo(*this, x - HALF_CARD_WIDTH, y - HALF_CARD_HEIGHT);
 }
 
+void CQuarleView::ReturnHeldCard()
+{
+    int held = m_leftCard != 0 ? m_leftCard : m_rightCard;
+    if (held == 0)
+        return;
+    m_leftCard = 0;
+    m_rightCard = 0;
+    ReleaseCapture();
+    CCard& card = m_doc.Card(held);
+    card.covered = m_savedCovered;
+    m_engine.LayoutHand(card.owner, true);
+    m_engine.SetMovingCard(0);
+}
+
+void CQuarleView::NewRound()
+{
+    ReturnHeldCard();
+    m_engine.NewGame();
+}
+
+void CQuarleView::QuietRestart()
+{
+    ReturnHeldCard();
+    m_engine.QuietRestart();
+}
+
 // Input comes only while nothing runs, and one button at a time holds a card.
 void CQuarleView::OnLButtonDown(int, int x, int y)
 {
@@ -321,13 +347,16 @@ bool CQuarleView::OnCommand(int id)
 {
     switch (id) {
     case ID_NAME_HITTING_RANK:
+        ReturnHeldCard();
         m_engine.HumanNameHittingRank();
         return true;
     case ID_NAME_TRUMP:
         // The trump follows the hitting rank at once; there is never a
         // pause in which this could be asked for.
-        if (!m_engine.Busy())
+        if (!m_engine.Busy()) {
+            ReturnHeldCard();
             m_engine.HumanNameTrump();
+        }
         return true;
     default:
         return false;

@@ -21,8 +21,8 @@ public:
     void OnMusicNotify(int code) override { m_engine.OnMusicNotify(code); }
     void RequestStop() override { m_engine.StopRequested = true; }
     // The new-game command starts the game afresh.
-    void NewRound() override { m_engine.NewGame(); }
-    void QuietRestart() override { m_engine.QuietRestart(); }
+    void NewRound() override;
+    void QuietRestart() override;
     void OfferComputerTurn() override;
 
     void OnPaint(CDrawContext& dc) override;
@@ -68,6 +68,10 @@ private:
     void DropOutsideTrickPlace(int card);
     // The card goes back to its place in the hand, without a sound.
     void BackToHand(int card);
+    // A command takes over the table while the person holds a card: the
+    // card goes back into the hand first, so no deal or naming takes it from
+    // under the mouse.
+    void ReturnHeldCard();
 
     CQuarleDoc& m_doc;
     CQuarleEngine m_engine;

@@ -8,6 +8,7 @@ bool CTabuloView::OnCommand(int id)
 {
     if (id != ID_NEXT_PLAYER && id != ID_NEXT_PLAYER_EN)
         return false;
+    ReturnHeldCard();
     m_engine.OnNextPlayer();
     return true;
 }

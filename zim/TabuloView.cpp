@@ -3,6 +3,7 @@
 #include "cards/CardStyle.h"
 #include "platform/Platform.h"
 #include "zim/LayVerdict.h"
+#include "shell/BusyScope.h"
 #include "zim/TabuloDoc.h"
 #include "zim/ZimResources.h"
 #include "zim/ZimTexts.h"
@@ -22,6 +23,7 @@ CTabuloView::CTabuloView(CViewHost& host, CTabuloDoc& doc, const CStringTable& s
                          CGameDialogs& dialogs, CSuitChooser chooseSuit)
     : CCardTableView(host, doc, CMoveVerb::Lays),
       m_doc(doc),
+      m_frame(frame),
       m_engine(doc, strings, frame, dialogs, std::move(chooseSuit), *this)
 {
     m_engine.record.SetListener(&RoundLog());
@@ -143,6 +145,28 @@ int CTabuloView::LetGo()
     return card;
 }
 
+void CTabuloView::ReturnHeldCard()
+{
+    if (m_heldButton == 0)
+        return;
+    CCard& card = m_doc.Card(LetGo());
+    card.covered = m_savedCovered;
+    m_engine.LayoutHand(card.owner, true);
+    m_engine.SetMovingCard(0);
+}
+
+void CTabuloView::NewRound()
+{
+    ReturnHeldCard();
+    m_engine.NewRound();
+}
+
+void CTabuloView::QuietRestart()
+{
+    ReturnHeldCard();
+    m_engine.QuietRestart();
+}
+
 bool CTabuloView::PersonsTurn() const
 {
     return m_doc.Current().Computer == 0;
@@ -153,6 +177,9 @@ void CTabuloView::OnLButtonDown(int, int x, int y)
     EndKeyboardPlay();
     if (RefusedWhileBusy() || m_heldButton != 0 || !PersonsTurn())
         return;
+    // The person's moves run as the computer's do: no command restarts the
+    // round under a card that glides or a message that waits.
+    CBusyScope busy(m_frame);
     m_doc.DrawnThisClick = 0;
     m_engine.SetMovingCard(HitTestHand(x, y));
     int accepted = 1;
@@ -178,6 +205,7 @@ void CTabuloView::OnLButtonUp(int, int x, int y)
 {
     if (m_heldButton != MK_LBUTTON)
         return;
+    CBusyScope busy(m_frame);
     int dragged = LetGo();
     if (m_doc.DiscardPile.HitTest(x, y) != 0 && m_engine.CanLay(dragged) != 0) {
         m_engine.LayCard(dragged, 0);
@@ -208,6 +236,7 @@ void CTabuloView::OnRButtonDown(int, int x, int y)
     EndKeyboardPlay();
     if (RefusedWhileBusy() || m_heldButton != 0 || !PersonsTurn())
         return;
+    CBusyScope busy(m_frame);
     // A card drawn with an earlier click is no longer "just drawn".
     m_doc.DrawnThisClick = 0;
     int hit = HitTestHand(x, y);
@@ -225,6 +254,7 @@ void CTabuloView::OnRButtonUp(int, int, int)
 {
     if (m_heldButton != MK_RBUTTON)
         return;
+    CBusyScope busy(m_frame);
     int held = LetGo();
     if (m_engine.CanLay(held) != 0) {
         m_engine.LayCard(held, 1);

@@ -17,8 +17,8 @@ public:
     bool OnCommand(int id) override;
     void OnMusicNotify(int code) override { m_engine.OnMusicNotify(code); }
     void RequestStop() override { m_engine.StopRequested = true; }
-    void NewRound() override { m_engine.NewRound(); }
-    void QuietRestart() override { m_engine.QuietRestart(); }
+    void NewRound() override;
+    void QuietRestart() override;
     void OfferComputerTurn() override;
 
     void OnPaint(CDrawContext& dc) override;
@@ -60,9 +60,14 @@ private:
     void DropBack(int card);
     // The rules' check with its messages, then the card laid; false when refused.
     bool QuickLay(int card);
+    // A command takes over the table while the person holds a card: the
+    // card goes back into the hand first, so no deal or pass takes it from
+    // under the mouse.
+    void ReturnHeldCard();
     bool PersonsTurn() const;
 
     CTabuloDoc& m_doc;
+    CFrameState& m_frame;
     CTabuloEngine m_engine;
     CRect m_client;
     int m_savedCovered = 0;

@@ -417,7 +417,7 @@ bool CSdlSoundSystem::StartMusic(const std::string& name)
     const std::string path = Resolve(name);
     auto data = ReadSmallFile(path, kMaxTuneBytes);
     if (!data || IsBrokenMidi(*data, path)) {
-        return false;
+        return RefuseTune();
     }
     m_musicData = std::move(*data);
     // FluidSynth cannot rewind a tune that has ended: load it anew each time.
@@ -425,16 +425,33 @@ bool CSdlSoundSystem::StartMusic(const std::string& name)
     m_music = reader ? Mix_LoadMUSType_RW(reader, HasMidiName(path) ? MUS_MID : MUS_NONE, 1) : nullptr;
     if (!m_music) {
         m_musicData.clear();
-        CloseWhenSilent();
-        return false;
+        return RefuseTune();
     }
     m_livePlay = ++m_play;
     m_musicStarted = Clock::now();
     if (Mix_PlayMusic(m_music, 0) != 0) {
         StopMusic(name);
-        return false;
+        return RefuseTune();
     }
     return true;
+}
+
+bool CSdlSoundSystem::RefuseTune()
+{
+    CloseWhenSilent();
+    // Posted like the end of a tune, so the caller has returned when it comes;
+    // a start after this one makes it stale.
+    const unsigned attempt = ++m_play;
+    QMetaObject::invokeMethod(
+        this,
+        [this, attempt] {
+            if (attempt == m_play && m_notify) {
+                const auto notify = m_notify;
+                notify(MUSIC_NOTIFY_UNPLAYABLE);
+            }
+        },
+        Qt::QueuedConnection);
+    return false;
 }
 
 void CSdlSoundSystem::StopMusic(const std::string&)

@@ -38,7 +38,10 @@ public:
     // default beep.
     void PlaySoundFile(const std::string& name) override;
     // False for a file that is missing, not a regular file, over 4 MiB, or
-    // a broken MIDI file.
+    // a broken MIDI file. That is announced as well, after the call, as
+    // MUSIC_NOTIFY_UNPLAYABLE: a tune that does not start when the first
+    // round is dealt, or when it is looped, is told like one that cannot
+    // play. Without an audio device nothing is announced.
     bool StartMusic(const std::string& name) override;
     // Stops whatever tune plays; the name is not checked.
     void StopMusic(const std::string& name) override;
@@ -61,6 +64,8 @@ private:
     void CloseWhenSilent();
     void CloseIfSilent();
     void Deliver(unsigned play, Clock::time_point endedAt);
+    // Announces the tune unplayable unless another is started meanwhile.
+    bool RefuseTune();
     std::string Resolve(const std::string& name) const;
     Mix_Chunk* Chunk(const std::string& path);
     Mix_Chunk* DefaultBeep();

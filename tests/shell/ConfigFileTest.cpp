@@ -279,16 +279,24 @@ TEST(LoadConfigTest, CancelledLanguageKeepsThePreset)
     EXPECT_EQ(SplitLines(ReadWhole(path)).at(26), "1000");
 }
 
+TEST(LoadConfigTest, SettingsFileThatIsAFolderIsAnnouncedAndLeftAlone)
+{
+    CTempFolder folder;
+    CHeadlessPlatform platform;
+    const std::string path = folder.File("Quarle.ini");
+    std::filesystem::create_directory(path);
+    CConfigValues values = DefaultConfig(QuarleConfigLayout(), 5000);
+    EXPECT_EQ(LoadConfig(platform, TEXTS, path, QuarleConfigLayout(), values, nullptr), CConfigStatus::Missing);
+    EXPECT_EQ(platform.messages, (std::vector<std::string>{"not read", "not written"}));
+    EXPECT_TRUE(values == DefaultConfig(QuarleConfigLayout(), 5000));
+    EXPECT_TRUE(std::filesystem::is_directory(path));
+    EXPECT_EQ(folder.Entries(), std::vector<std::string>{"Quarle.ini"});
+}
+
 enum class CWriteFailure { DiskFull, ReadOnlyFolder };
 
 class WriteFailureTest : public testing::TestWithParam<CWriteFailure> {
 protected:
-    void SetUp() override
-    {
-        if (GetParam() == CWriteFailure::ReadOnlyFolder && ::geteuid() == 0)
-            GTEST_SKIP() << "file permissions do not stop root";
-    }
-
     // Runs `write` so that it cannot write into `folder`.
     template <class Write>
     void Failing(Write write)
@@ -298,9 +306,8 @@ protected:
             write();
             return;
         }
-        ::chmod(folder.Path().c_str(), 0500);
+        CReadOnlyFolder readOnly(folder.Path());
         write();
-        ::chmod(folder.Path().c_str(), 0700);
     }
 
     CTempFolder folder;

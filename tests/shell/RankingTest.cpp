@@ -132,6 +132,30 @@ TEST_F(RankingTest, FailedWriteIsAnnouncedAndKeepsTheOldTotals)
     EXPECT_EQ(folder.Entries(), std::vector<std::string>{"zim32.rng"});
 }
 
+TEST_F(RankingTest, ReadOnlyFolderIsAnnouncedAndKeepsTheOldTotals)
+{
+    WriteWhole(Path(), "10\n20\n30\n40\n");
+    {
+        CReadOnlyFolder readOnly(folder.Path());
+        ShowRanking(Services(), Seats({1, 1, 1, 1}), true);
+    }
+    EXPECT_EQ(platform.messages, std::vector<std::string>{"nicht erstellt"});
+    EXPECT_EQ(NamesOf(view.rankings.at(0).standings),
+              (std::vector<std::string>{"Linda 40", "Tina 30", "Frank 20", "Peter 10"}));
+    EXPECT_EQ(ReadWhole(Path()), "10\n20\n30\n40\n");
+}
+
+TEST_F(RankingTest, FileThatIsAFolderShowsZerosAndStaysAFolder)
+{
+    std::filesystem::create_directory(Path());
+    ShowRanking(Services(), Seats({1, 2, 3, 4}), true);
+    EXPECT_EQ(platform.messages, (std::vector<std::string>{"nicht gefunden", "nicht erstellt"}));
+    EXPECT_EQ(NamesOf(view.rankings.at(0).standings),
+              (std::vector<std::string>{"Linda 0", "Tina 0", "Frank 0", "Peter 0"}));
+    EXPECT_TRUE(std::filesystem::is_directory(Path()));
+    EXPECT_EQ(folder.Entries(), std::vector<std::string>{"zim32.rng"});
+}
+
 TEST_F(RankingTest, NoFileAndNoRoomStillShowsTheList)
 {
     {

@@ -9,7 +9,9 @@
 #include <vector>
 
 // POSIX
+#include <sys/fsuid.h>
 #include <sys/resource.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 // A fresh folder per test, removed afterwards; `Path` ends in '/' like the
@@ -80,4 +82,29 @@ public:
 private:
     rlimit m_old{};
     void (*m_oldHandler)(int) = nullptr;
+};
+
+// While alive, `folder` takes no new files: it is made read-only, and root,
+// whom that does not stop, checks files as the unprivileged user "nobody"
+// meanwhile (the file-system user id drops root's file rights).
+class CReadOnlyFolder {
+public:
+    explicit CReadOnlyFolder(const std::string& folder) : m_folder(folder)
+    {
+        ::chmod(m_folder.c_str(), 0555);
+        if (::geteuid() == 0)
+            ::setfsuid(NOBODY);
+    }
+    ~CReadOnlyFolder()
+    {
+        if (::geteuid() == 0)
+            ::setfsuid(0);
+        ::chmod(m_folder.c_str(), 0700);
+    }
+    CReadOnlyFolder(const CReadOnlyFolder&) = delete;
+    CReadOnlyFolder& operator=(const CReadOnlyFolder&) = delete;
+
+private:
+    static constexpr uid_t NOBODY = 65534;
+    std::string m_folder;
 };

@@ -294,15 +294,16 @@ TEST_P(BadFileTest, ActsAsAMissingFile)
     if (IsSkipped()) {
         return;
     }
-    int notices = 0;
-    m_sound->SetMusicNotifyHandler([&](int) { ++notices; });
+    std::vector<int> codes;
+    m_sound->SetMusicNotifyHandler([&](int code) { codes.push_back(code); });
 
     EXPECT_FALSE(m_sound->StartMusic("bad.mid")) << GetParam().why;
+    EXPECT_TRUE(codes.empty()) << "told before the call returned";
     m_sound->PlaySoundFile("bad.wav");
     RunFor(0.5);
     Close();
 
-    EXPECT_EQ(notices, 0);
+    EXPECT_EQ(codes, std::vector<int>{MUSIC_NOTIFY_UNPLAYABLE});
     const auto mix = Mix();
     const qint64 first = FirstSound(mix);
     ASSERT_GE(first, 0) << "nothing was heard";
@@ -408,14 +409,15 @@ TEST_F(SoundTest, UnplayableTunesAreRefused)
     if (IsSkipped()) {
         return;
     }
-    int notices = 0;
-    m_sound->SetMusicNotifyHandler([&](int) { ++notices; });
+    std::vector<int> codes;
+    m_sound->SetMusicNotifyHandler([&](int code) { codes.push_back(code); });
 
     EXPECT_FALSE(m_sound->StartMusic("missing.mid"));
     EXPECT_FALSE(m_sound->StartMusic("text.mid"));
     EXPECT_FALSE(m_sound->StartMusic("cut short.mid"));
     RunFor(0.2);
-    EXPECT_EQ(notices, 0);
+    // Each start makes the notice of the one before stale: told once.
+    EXPECT_EQ(codes, std::vector<int>{MUSIC_NOTIFY_UNPLAYABLE});
     if (HaveSoundFont()) {
         EXPECT_TRUE(m_sound->StartMusic("good.mid"));
     }

@@ -1,0 +1,33 @@
+#pragma once
+
+#include <random>
+#include <string>
+#include <vector>
+
+// Qt
+#include <QObject>
+#include <QTimer>
+
+// Answers whatever dialog or message box is open, as a person would: OK,
+// Yes or accept, or now and then (one time in `disagreeOneIn`, never when 0)
+// No or cancel. Keeps the texts of the message boxes it answered.
+class CModalAnswerer : public QObject {
+public:
+    explicit CModalAnswerer(unsigned seed = 0, int disagreeOneIn = 0);
+
+    // Answers on a timer of its own from now on.
+    void Watch();
+    // Answers the dialog or closes the popup menu that is open; false when
+    // none is.
+    bool AnswerOpen();
+
+    std::vector<std::string> messages;
+    int answered = 0;
+
+private:
+    bool Agree();
+
+    std::mt19937 m_random;
+    int m_disagreeOneIn;
+    QTimer m_timer;
+};
