@@ -2,12 +2,12 @@
 #include "quarle/QuarleEngine.h"
 
 #include "platform/Platform.h"
-#include "shell/BusyScope.h"
 #include "quarle/ComputerChoice.h"
 #include "quarle/NamingTexts.h"
 #include "quarle/QuarleDoc.h"
 #include "quarle/QuarleSound.h"
 #include "quarle/QuarleTexts.h"
+#include "shell/BusyScope.h"
 
 using CWhat = CNamingRequest::CWhat;
 
