@@ -2,10 +2,10 @@
 #include "quarle/QuarleEngine.h"
 
 #include "platform/Platform.h"
-#include "shell/BusyScope.h"
 #include "quarle/ComputerChoice.h"
 #include "quarle/QuarleDoc.h"
 #include "quarle/TurnSituation.h"
+#include "shell/BusyScope.h"
 
 // A computer turn that hands the turn to another computer seat asks for its
 // turn here; it is played when the running one has finished, so that a long

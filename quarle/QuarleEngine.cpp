@@ -3,9 +3,9 @@
 #include "platform/Language.h"
 #include "platform/Platform.h"
 #include "platform/StringTable.h"
-#include "shell/BusyScope.h"
 #include "quarle/QuarleDoc.h"
 #include "quarle/QuarleTexts.h"
+#include "shell/BusyScope.h"
 #include "shell/FrameState.h"
 #include "shell/TableScreen.h"
 

@@ -3,12 +3,12 @@
 #include "shell/TableScreen.h"
 
 #include "platform/Platform.h"
-#include "shell/BusyScope.h"
 #include "quarle/ComputerChoice.h"
 #include "quarle/NamingTexts.h"
 #include "quarle/QuarleDoc.h"
 #include "quarle/QuarleSound.h"
 #include "quarle/QuarleTexts.h"
+#include "shell/BusyScope.h"
 
 using CWhat = CNamingRequest::CWhat;
 

@@ -6,10 +6,10 @@
 
 #include "cards/CardStyle.h"
 #include "platform/Platform.h"
-#include "shell/BusyScope.h"
 #include "quarle/QuarleDoc.h"
 #include "quarle/QuarleSound.h"
 #include "quarle/QuarleTexts.h"
+#include "shell/BusyScope.h"
 #include "shell/TableScreen.h"
 
 void CQuarleEngine::NewRound()

@@ -3,12 +3,12 @@
 #include "quarle/QuarleEngine.h"
 
 #include "platform/Platform.h"
-#include "shell/BusyScope.h"
 #include "quarle/QuarleDoc.h"
 #include "quarle/QuarleSound.h"
 #include "quarle/QuarleTexts.h"
 #include "quarle/RoundScore.h"
 #include "quarle/TrickRules.h"
+#include "shell/BusyScope.h"
 #include "shell/TableScreen.h"
 
 namespace {

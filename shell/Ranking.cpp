@@ -1,5 +1,6 @@
 #include "shell/Ranking.h"
 
+#include <algorithm>
 #include <climits>
 #include <vector>
 
@@ -10,6 +11,10 @@
 #include "shell/TextLines.h"
 
 namespace {
+
+// The lowest total a line of the file gives back whole: a number line is
+// read as at most SHORT_LINE characters, its minus sign among them.
+constexpr long LOWEST_TOTAL = -999'999'999'999'999'999;
 
 long SaturatingSum(long total, long score)
 {
@@ -47,7 +52,7 @@ bool WriteRankingFile(const std::string& path, const CRankingTotals& totals)
 {
     std::vector<std::string> lines;
     for (long total : totals)
-        lines.push_back(std::to_string(total));
+        lines.push_back(std::to_string(std::max(total, LOWEST_TOTAL)));
     return WriteLinesSafely(path, lines);
 }
 

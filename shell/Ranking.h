@@ -37,6 +37,8 @@ void PlayStandingsSound(const CRankingServices& services, int slot);
 // The four totals, seats 1 to 4; missing lines count 0. Nothing when the
 // file cannot be opened.
 std::optional<CRankingTotals> ReadRankingFile(const std::string& path);
+// A total below -999999999999999999 is written as that, the lowest a line
+// holds, so the file reads back as written.
 bool WriteRankingFile(const std::string& path, const CRankingTotals& totals);
 
 // Writes four zero totals; text 112 when that fails.

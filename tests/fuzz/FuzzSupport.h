@@ -17,11 +17,11 @@
 
 // A broken promise of the code under test: said on stderr, then a crash, so
 // libFuzzer keeps the input that caused it.
-inline void Require(bool holds, const char* what)
+inline void Require(bool holds, const std::string& what)
 {
     if (holds)
         return;
-    std::fprintf(stderr, "fuzz check failed: %s\n", what);
+    std::fprintf(stderr, "fuzz check failed: %s\n", what.c_str());
     std::abort();
 }
 

@@ -19,10 +19,24 @@
 
 namespace {
 
+std::string Describe(const std::optional<CRankingTotals>& totals)
+{
+    if (!totals)
+        return "no totals";
+    std::string text;
+    for (long total : *totals)
+        text += std::to_string(total) + " ";
+    return text;
+}
+
+// The lowest total a nineteen-character line holds.
+constexpr long LOWEST_TOTAL = -999'999'999'999'999'999;
+
+// A total plus a score, held at the ends of what the file can keep.
 long SaturatedSum(long total, long score)
 {
     __int128 sum = static_cast<__int128>(total) + score;
-    return static_cast<long>(std::clamp<__int128>(sum, LONG_MIN, LONG_MAX));
+    return static_cast<long>(std::clamp<__int128>(sum, LOWEST_TOTAL, LONG_MAX));
 }
 
 // Best first, every seat once, each beside its own name and total.
@@ -75,7 +89,8 @@ void FuzzRankingFile(const std::uint8_t* data, std::size_t size, const CStringTa
         (*totals)[seat] = SaturatedSum((*totals)[seat], scores[seat]);
     }
     ShowRanking(services, SeatScoresOf(doc), true);
-    Require(ReadRankingFile(services.path) == totals, "a game's scores were added wrongly");
+    const std::optional<CRankingTotals> added = ReadRankingFile(services.path);
+    Require(added == totals, "a game's scores were added wrongly: " + Describe(added) + "instead of " + Describe(totals));
     CheckShown(view.rankings.back().standings, SeatScoresOf(doc), *totals);
 }
 

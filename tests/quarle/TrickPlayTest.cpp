@@ -1,6 +1,7 @@
 #include "QuarleFixture.h"
 
 #include "QuarleCards.h"
+#include "quarle/QuarleCommands.h"
 
 namespace {
 
@@ -294,4 +295,19 @@ TEST_F(QuarleTable, ComputerSeatsAnswerThePersonsCard)
         ASSERT_GE(platform.waits.size(), 1u);
         EXPECT_EQ(platform.waits.front(), 400) << c.why;
     }
+}
+
+TEST_F(QuarleTrick, ANewGameWhileACardIsHeldTakesItBackAndItsReleasePlaysNothing)
+{
+    Arrange({"K7 HZ XA", "K8 H9 P7", "KA P9 XB", "H7 X7 PA"}, 'Z', 'P', 0);
+    view->OnLButtonDown(MK_LBUTTON, At("HZ").x, At("HZ").y);
+    ASSERT_TRUE(host.captured);
+    platform.answers = {CAnswer::Yes};
+    RunCommand(ID_NEW_GAME);
+    EXPECT_FALSE(host.captured);
+
+    view->OnMouseMove(MK_LBUTTON, TrickPlace(0).x, TrickPlace(0).y);
+    view->OnLButtonUp(0, TrickPlace(0).x, TrickPlace(0).y);
+    EXPECT_EQ(TrickPlaces(), "");
+    EXPECT_EQ(doc->HittingRank, 0) << "the new round waits for its naming";
 }

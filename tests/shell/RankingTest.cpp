@@ -167,11 +167,13 @@ TEST_F(RankingTest, NoFileAndNoRoomStillShowsTheList)
     EXPECT_TRUE(folder.Entries().empty());
 }
 
-TEST_F(RankingTest, TotalsSaturateInsteadOfOverflowing)
+TEST_F(RankingTest, TotalsStopAtWhatALineHoldsInsteadOfOverflowing)
 {
-    WriteWhole(Path(), "9223372036854775807\n0\n0\n0\n");
-    AddToRanking(Services(), Seats({5, 0, 0, 0}));
-    EXPECT_EQ(ReadWhole(Path()), "9223372036854775807\n0\n0\n0\n");
+    WriteWhole(Path(), "9223372036854775807\n-999999999999999999\n-999999999999999990\n0\n");
+    AddToRanking(Services(), Seats({5, -5, -20, -7}));
+    // Nineteen characters a line: one more digit behind the minus would read
+    // back as another number.
+    EXPECT_EQ(ReadWhole(Path()), "9223372036854775807\n-999999999999999999\n-999999999999999999\n-7\n");
 }
 
 struct ResultsCase {

@@ -1,5 +1,6 @@
 #include "ZimFixture.h"
 
+#include "zim/ZimCommands.h"
 #include "zim/ZimTexts.h"
 
 namespace {
@@ -94,6 +95,58 @@ TEST_F(ZimInput, ARightPressForgetsTheCardDrawnWithAnEarlierClick)
     RightClick(At("H9"));
     EXPECT_EQ(Messages(), ZimText(TEXT_DRAW_FOR_SEVEN));
     EXPECT_FALSE(host.captured);
+}
+
+TEST_F(ZimInput, ACommandWhileACardIsHeldTakesTheCardBackFirst)
+{
+    struct Row {
+        const char* why;
+        int command;
+        std::deque<CAnswer> answers;
+    };
+    const Row rows[] = {
+        {"a new game deals every card anew, the held one too", ID_NEW_GAME, {CAnswer::Yes}},
+        {"passing before a draw is refused, and the card stays the person's", ID_NEXT_PLAYER, {}},
+    };
+    for (const Row& row : rows) {
+        Arrange({{"K9", "HD"}, {"X7"}}, "H8");
+        const Spot card = At("K9");
+        const Spot discard = DiscardSpot();
+        view->OnLButtonDown(MK_LBUTTON, card.x, card.y);
+        ASSERT_TRUE(host.captured);
+        platform.answers = row.answers;
+        RunCommand(row.command);
+        EXPECT_FALSE(host.captured) << row.why;
+        EXPECT_EQ(engine->MovingCard(), 0) << row.why;
+
+        // The button let go after that lays nothing.
+        const int top = doc->DiscardPile.Top();
+        view->OnMouseMove(MK_LBUTTON, discard.x, discard.y);
+        view->OnLButtonUp(0, discard.x, discard.y);
+        EXPECT_EQ(doc->DiscardPile.Top(), top) << row.why;
+    }
+}
+
+TEST_F(ZimInput, ANewGameAskedForWhileThePersonsCardGlidesHomeIsRefused)
+{
+    doc->settings.AnimateCards = 1;
+    Arrange({{"K9", "HD"}, {"X7"}}, "H8");
+    const std::vector<int> hand = Hand(0);
+    bool asked = false;
+    host.onUpdate = [&] {
+        if (asked || host.glideFrames < 2)
+            return;
+        asked = true;
+        platform.answers = {CAnswer::Yes};
+        RunCommand(ID_NEW_GAME);
+    };
+    // Not matching: refused, the card glides back into the hand.
+    LeftClick(At("K9"), DiscardSpot());
+    host.onUpdate = nullptr;
+    ASSERT_TRUE(asked);
+    EXPECT_EQ(Messages(), ZimText(TEXT_NOT_MATCHING) + " | " + ZimText(TEXT_COMPUTER_BUSY));
+    EXPECT_EQ(Hand(0), hand);
+    EXPECT_EQ(doc->DiscardPile.Top(), CardNamed("H8"));
 }
 
 } // namespace
