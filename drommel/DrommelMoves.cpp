@@ -68,7 +68,8 @@ void CDrommelEngine::ClubNineDeduction(int seat)
     CPlayer& player = m_doc.Seat(seat);
     int penalty = ::ClubNineDeduction(player.hand.GetCount());
     m_doc.PlaySound(SOUND_DEDUCTION);
-    m_doc.platform.MessageBox(DeductionMessage(m_strings, m_doc.settings.LanguageBase, penalty, player.Name));
+    if (!BoxesUnseen)
+        m_doc.platform.MessageBox(DeductionMessage(m_strings, m_doc.settings.LanguageBase, penalty, player.Name));
     player.Score -= penalty;
     m_record.Event("minus", {seat, penalty});
     m_screen.RepaintAll();

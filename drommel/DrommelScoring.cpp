@@ -20,8 +20,9 @@ void CDrommelEngine::SeatFinished(int seat)
     switch (out.next) {
     case CRoundAfterOut::LastSeatLoses:
         m_doc.PlaySound(SOUND_LOSER);
-        m_doc.platform.MessageBox(
-            LoserMessage(m_strings, m_doc.settings.LanguageBase, m_doc.Seat(out.loser).Name));
+        if (!BoxesUnseen)
+            m_doc.platform.MessageBox(
+                LoserMessage(m_strings, m_doc.settings.LanguageBase, m_doc.Seat(out.loser).Name));
         EndRound();
         break;
     case CRoundAfterOut::Ends:
