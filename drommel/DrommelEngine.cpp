@@ -21,7 +21,8 @@ CDrommelEngine::CSequence::~CSequence()
 
 CDrommelEngine::CDrommelEngine(CDrommelDoc& doc, const CStringTable& strings, CFrameState& frame,
                                CGameDialogs& dialogs, CTableScreen& screen)
-    : m_doc(doc), m_strings(strings), m_frame(frame), m_dialogs(dialogs), m_screen(screen)
+    : m_doc(doc), m_strings(strings), m_frame(frame), m_dialogs(dialogs), m_screen(screen),
+      m_watched(screen.Watched())
 {
 }
 
@@ -32,10 +33,16 @@ const std::string& CDrommelEngine::Text(int germanId) const
 
 void CDrommelEngine::SetStatus(int pane, int germanId)
 {
-    if (!m_screen.Watched())
+    if (!m_watched)
         return;
     m_doc.platform.SetStatusText(pane, Text(germanId));
     m_doc.platform.UpdateStatusBar();
+}
+
+void CDrommelEngine::PlaySound(int slot)
+{
+    if (m_doc.settings.SoundOn != 0)
+        m_doc.PlaySound(slot);
 }
 
 bool CDrommelEngine::Busy() const

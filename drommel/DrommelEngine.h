@@ -115,6 +115,8 @@ private:
     };
 
     void ShowNineStatus(const CDrommelTurn& turn);
+    // With sounds off (always in self-play) nothing is asked of the document.
+    void PlaySound(int slot);
     void MoveCard(int card, int x, int y);
     void SetStatus(int pane, int germanId);
     void ClubNineDeduction(int seat);
@@ -127,6 +129,9 @@ private:
     CFrameState& m_frame;
     CGameDialogs& m_dialogs;
     CTableScreen& m_screen;
+    // Whether anyone looks at the screen; a screen never changes its mind,
+    // and asking it is a virtual call at every lay and draw.
+    const bool m_watched;
     CGameRecord m_record;
     int m_movingCard = 0;
     int m_sequenceDepth = 0;

@@ -20,7 +20,7 @@ int CDrommelEngine::CanLay(int card)
     CDrommelVerdict verdict = Verdict(card);
     if (verdict.legal)
         return 1;
-    m_doc.PlaySound(verdict.sound);
+    PlaySound(verdict.sound);
     m_doc.platform.MessageBox(Text(verdict.message));
     return 0;
 }
@@ -42,7 +42,7 @@ void CDrommelEngine::LayCard(int number, int glide)
     } else {
         m_screen.MoveCard(card, m_doc.DiscardPile.x, m_doc.DiscardPile.y);
     }
-    m_doc.PlaySound(SOUND_CARD);
+    PlaySound(SOUND_CARD);
     m_doc.TakeFromSeat(number);
     card.ShowBack(0);
     // On the pile before any message, so that a resize meanwhile keeps it in place.
@@ -52,9 +52,9 @@ void CDrommelEngine::LayCard(int number, int glide)
     if (ClubNineDeducts(before, number))
         ClubNineDeduction(seat);
     if (number == NINE_OF_SPADES && before.rules.RuleSpadeNineLocks)
-        m_doc.PlaySound(SOUND_SPADE_NINE);
+        PlaySound(SOUND_SPADE_NINE);
     if (number == NINE_OF_CLUBS && before.rules.RuleClubNinePenalty)
-        m_doc.PlaySound(SOUND_CLUB_NINE);
+        PlaySound(SOUND_CLUB_NINE);
     ShowNineStatus(CDrommelTurn{.top = number, .rules = before.rules});
     if (m_doc.Seat(seat).hand.GetCount() == 0)
         SeatFinished(seat);
@@ -67,7 +67,7 @@ void CDrommelEngine::ClubNineDeduction(int seat)
 {
     CPlayer& player = m_doc.Seat(seat);
     int penalty = ::ClubNineDeduction(player.hand.GetCount());
-    m_doc.PlaySound(SOUND_DEDUCTION);
+    PlaySound(SOUND_DEDUCTION);
     if (!BoxesUnseen)
         m_doc.platform.MessageBox(DeductionMessage(m_strings, m_doc.settings.LanguageBase, penalty, player.Name));
     player.Score -= penalty;
@@ -136,13 +136,13 @@ void CDrommelEngine::TurnEnds(bool drew)
 
 void CDrommelEngine::ShowNineStatus()
 {
-    if (m_screen.Watched())
+    if (m_watched)
         ShowNineStatus(m_doc.Turn());
 }
 
 void CDrommelEngine::ShowNineStatus(const CDrommelTurn& turn)
 {
-    if (!m_screen.Watched())
+    if (!m_watched)
         return;
     static const std::string blank(" ");
     int text = NineStatusText(turn);

@@ -73,7 +73,7 @@ void CDrommelEngine::CollectCards()
 void CDrommelEngine::DealCards()
 {
     SetStatus(0, TEXT_DEALING);
-    m_doc.PlaySound(SOUND_DEAL);
+    PlaySound(SOUND_DEAL);
     for (int seat = 0; seat < SEAT_COUNT; ++seat) {
         CPlayer& player = m_doc.Seat(seat);
         if (player.Plays == 0)
@@ -152,7 +152,7 @@ void CDrommelEngine::RefillDrawPile()
 
 void CDrommelEngine::LayoutHand(int seat, bool includeMoving)
 {
-    if (!m_screen.Watched())
+    if (!m_watched)
         return;
     CPlayer& player = m_doc.Seat(seat);
     int slot = 0;

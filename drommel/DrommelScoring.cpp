@@ -19,7 +19,7 @@ void CDrommelEngine::SeatFinished(int seat)
     m_record.Event("gain", {seat, out.gain});
     switch (out.next) {
     case CRoundAfterOut::LastSeatLoses:
-        m_doc.PlaySound(SOUND_LOSER);
+        PlaySound(SOUND_LOSER);
         if (!BoxesUnseen)
             m_doc.platform.MessageBox(
                 LoserMessage(m_strings, m_doc.settings.LanguageBase, m_doc.Seat(out.loser).Name));
