@@ -51,9 +51,24 @@ int MostHeld(CHandBits hand)
     return best;
 }
 
-// Dearest first, then the cards worth nothing: whatever is still held when
-// another seat goes out counts for that seat. Nines are kept for later.
-constexpr int SHEDDING_ORDER[] = {RANK_ACE, RANK_KING, RANK_QUEEN, RANK_JACK, RANK_SEVEN, RANK_EIGHT, RANK_TEN};
+// A suit's eight cards as bits, the seven lowest and the ace highest.
+constexpr CHandBits JACK_TO_ACE = 0xF0;
+constexpr CHandBits SEVEN_EIGHT_TEN = 0x0B;
+
+// The card of the suit to lay first, or -1: dearest first (ace, king, queen,
+// jack: the highest bit), then the cards worth nothing (seven, eight, ten:
+// the lowest bit). Whatever is still held when another seat goes out counts
+// for that seat. Nines are kept for later.
+int ShedFrom(CHandBits hand, int suit)
+{
+    int shift = 8 * (suit - 1);
+    CHandBits inSuit = (hand >> shift) & 0xFF;
+    if ((inSuit & JACK_TO_ACE) != 0)
+        return shift + std::bit_width(inSuit & JACK_TO_ACE);
+    if ((inSuit & SEVEN_EIGHT_TEN) != 0)
+        return shift + std::countr_zero(inSuit & SEVEN_EIGHT_TEN) + 1;
+    return -1;
+}
 
 // More than this many cards left and the club nine is dodged by drawing.
 constexpr int MOST_CARDS_TO_PAY_FOR = 3;
@@ -64,16 +79,14 @@ int RedNineIn(CHandBits hand)
     return card >= 0 ? card : Find(hand, SUIT_DIAMONDS, RANK_NINE);
 }
 
-// The general order for a wanted suit and rank (RANK_ANY: any card goes).
+// The general order for a wanted suit (never SUIT_ANY) and rank (RANK_ANY:
+// any card goes).
 int ChooseFor(CHandBits hand, int suit, int rank, const CDrommelRules& rules)
 {
-    CHandBits inSuit = hand & SuitBits(suit);
-    for (int shed : SHEDDING_ORDER) {
-        CHandBits found = inSuit & RankBits(shed);
-        if (found != 0)
-            return std::countr_zero(found) + 1;
-    }
-    int card = Find(hand, SUIT_ANY, rank);
+    int card = ShedFrom(hand, suit);
+    if (card > 0)
+        return card;
+    card = Find(hand, SUIT_ANY, rank);
     if (card < 0)
         card = Find(hand, suit, RANK_NINE);
     if (card < 0 && rules.RuleRedSuitNineWild)
