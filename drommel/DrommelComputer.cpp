@@ -12,15 +12,11 @@ int CDrommelEngine::ChooseCard() const
 }
 
 // A lay or a draw that leaves the turn with a computer seat asks for the
-// next decision here; it is played when the running one has finished, so
-// that a long chain of computer decisions never deepens the stack. A second
-// request while the loop runs only confirms that it goes on.
-void CDrommelEngine::ComputerTurn()
+// next decision (ComputerTurn); it is played when the running one has
+// finished, so that a long chain of computer decisions never deepens the
+// stack.
+void CDrommelEngine::PlayComputerTurns()
 {
-    if (m_inComputerTurns) {
-        m_computerTurnDue = true;
-        return;
-    }
     CSequence sequence(*this);
     m_inComputerTurns = true;
     do {

@@ -58,8 +58,15 @@ public:
     // The second status pane: the nine on top that threatens or locks.
     void ShowNineStatus();
 
-    // Computer seats.
-    void ComputerTurn();
+    // Computer seats. Within the running loop of computer decisions a request
+    // only says that the loop goes on.
+    void ComputerTurn()
+    {
+        if (m_inComputerTurns)
+            m_computerTurnDue = true;
+        else
+            PlayComputerTurns();
+    }
     // The card the current seat lays next, or -1 to draw.
     int ChooseCard() const;
 
@@ -114,6 +121,7 @@ private:
         CDrommelEngine& m_engine;
     };
 
+    // The caller asks first whether anyone looks.
     void ShowNineStatus(const CDrommelTurn& turn);
     // With sounds off (always in self-play) nothing is asked of the document.
     void PlaySound(int slot);
@@ -121,6 +129,7 @@ private:
     void SetStatus(int pane, int germanId);
     void ClubNineDeduction(int seat);
     void TurnEnds(bool drew);
+    void PlayComputerTurns();
     void ComputerTurnOnce();
     void RecordDeal();
 

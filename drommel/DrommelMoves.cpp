@@ -55,7 +55,8 @@ void CDrommelEngine::LayCard(int number, int glide)
         PlaySound(SOUND_SPADE_NINE);
     if (number == NINE_OF_CLUBS && before.rules.RuleClubNinePenalty)
         PlaySound(SOUND_CLUB_NINE);
-    ShowNineStatus(CDrommelTurn{.top = number, .rules = before.rules});
+    if (m_watched)
+        ShowNineStatus(CDrommelTurn{.top = number, .rules = before.rules});
     if (m_doc.Seat(seat).hand.GetCount() == 0)
         SeatFinished(seat);
     else if (m_doc.Current().Computer != 0)
@@ -142,8 +143,6 @@ void CDrommelEngine::ShowNineStatus()
 
 void CDrommelEngine::ShowNineStatus(const CDrommelTurn& turn)
 {
-    if (!m_watched)
-        return;
     static const std::string blank(" ");
     int text = NineStatusText(turn);
     if (text == NINE_STATUS_UNCHANGED)
