@@ -7,6 +7,7 @@
 #include "drommel/DrommelVerdict.h"
 #include "shell/GameRecord.h"
 
+class CCard;
 struct CFrameState;
 class CDrommelDoc;
 class CGameDialogs;
@@ -36,8 +37,12 @@ public:
     // Everything under the discard pile's top card goes back to the draw pile.
     void RefillDrawPile();
     // Lays the seat's hand out, leaving the moving card where it is unless
-    // `includeMoving`.
-    void LayoutHand(int seat, bool includeMoving);
+    // `includeMoving`; nothing while nobody looks.
+    void LayoutHand(int seat, bool includeMoving)
+    {
+        if (m_watched)
+            PlaceHand(seat, includeMoving);
+    }
     // Passes the turn and repaints the seat panels.
     void NextSeat();
     // Deals again at once without glides, as after a change of settings.
@@ -125,7 +130,8 @@ private:
     void ShowNineStatus(const CDrommelTurn& turn);
     // With sounds off (always in self-play) nothing is asked of the document.
     void PlaySound(int slot);
-    void MoveCard(int card, int x, int y);
+    void PlaceHand(int seat, bool includeMoving);
+    void MoveCard(CCard& card, int x, int y);
     void SetStatus(int pane, int germanId);
     void ClubNineDeduction(int seat);
     void TurnEnds(bool drew);

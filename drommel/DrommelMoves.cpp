@@ -38,7 +38,7 @@ void CDrommelEngine::LayCard(int number, int glide)
     card.covered = 0;
     if (glide != 0) {
         LayoutHand(seat, false);
-        MoveCard(number, m_doc.DiscardPile.x, m_doc.DiscardPile.y);
+        MoveCard(card, m_doc.DiscardPile.x, m_doc.DiscardPile.y);
     } else {
         m_screen.MoveCard(card, m_doc.DiscardPile.x, m_doc.DiscardPile.y);
     }
@@ -104,7 +104,7 @@ int CDrommelEngine::DrawCard(int toHand)
     if (player.Computer != 0)
         card.ShowBack(1);
     if (toHand != 0)
-        MoveCard(number, player.HandX, player.HandY);
+        MoveCard(card, player.HandX, player.HandY);
     card.SetPosition(player.HandX, player.HandY);
     m_doc.GiveToSeat(number, m_doc.CurrentSeat);
     m_movingCard = 0;

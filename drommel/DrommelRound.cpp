@@ -59,7 +59,7 @@ void CDrommelEngine::CollectCards()
             m_doc.DrawPile.Push(number);
             if (left > 1)
                 LayoutHand(seat, false);
-            MoveCard(number, m_doc.DrawPile.x, m_doc.DrawPile.y);
+            MoveCard(card, m_doc.DrawPile.x, m_doc.DrawPile.y);
             card.SetPosition(m_doc.DrawPile.x, m_doc.DrawPile.y);
             // The card is in the pile now: the pile shows its back again.
             m_movingCard = 0;
@@ -150,10 +150,8 @@ void CDrommelEngine::RefillDrawPile()
     }
 }
 
-void CDrommelEngine::LayoutHand(int seat, bool includeMoving)
+void CDrommelEngine::PlaceHand(int seat, bool includeMoving)
 {
-    if (!m_watched)
-        return;
     CPlayer& player = m_doc.Seat(seat);
     int slot = 0;
     auto place = [&](int number, int covered) {
