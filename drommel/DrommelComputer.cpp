@@ -34,10 +34,11 @@ void CDrommelEngine::ComputerTurnOnce()
     m_doc.platform.Wait(m_doc.settings.ComputerMoveTime);
     if (StopRequested)
         return;
-    int choice = ChooseCard();
+    CDrommelTurn turn = m_doc.Turn();
+    int choice = ::ChooseCard(m_doc.Current().hand, turn);
     if (choice > 0) {
         m_movingCard = choice;
-        LayCard(choice, 1);
+        LayCard(choice, 1, turn);
     } else {
         int drew = DrawCard(1);
         LayoutHand(m_doc.CurrentSeat, true);

@@ -131,6 +131,8 @@ private:
     // With sounds off (always in self-play) nothing is asked of the document.
     void PlaySound(int slot);
     void PlaceHand(int seat, bool includeMoving);
+    // LayCard on the turn as it stands, which the computer has just read.
+    void LayCard(int card, int glide, const CDrommelTurn& before);
     void MoveCard(CCard& card, int x, int y);
     void SetStatus(int pane, int germanId);
     void ClubNineDeduction(int seat);

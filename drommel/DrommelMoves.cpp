@@ -27,12 +27,16 @@ int CDrommelEngine::CanLay(int card)
 
 void CDrommelEngine::LayCard(int number, int glide)
 {
+    LayCard(number, glide, m_doc.Turn());
+}
+
+void CDrommelEngine::LayCard(int number, int glide, const CDrommelTurn& before)
+{
     if (onLay)
         onLay(m_doc.CurrentSeat, number);
     m_record.Event("lay", {m_doc.CurrentSeat, number});
     CCard& card = m_doc.Card(number);
     int seat = card.owner;
-    CDrommelTurn before = m_doc.Turn();
     m_movingCard = number;
     m_idleTurns = 0;
     card.covered = 0;
