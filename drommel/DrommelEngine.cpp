@@ -81,6 +81,10 @@ void CDrommelEngine::OnMusicNotify(int code)
 
 void CDrommelEngine::MoveCard(CCard& card, int x, int y)
 {
+    // Where a card lies on a table nobody sees matters to no one; the piles
+    // and hands are what the game goes by.
+    if (!m_watched)
+        return;
     if (m_doc.settings.AnimateCards != 0)
         m_screen.GlideCard(card, x, y, m_doc.settings.CardSpeed);
     else
