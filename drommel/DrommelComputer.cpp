@@ -18,10 +18,13 @@ int CDrommelEngine::ChooseCard() const
 void CDrommelEngine::PlayComputerTurns()
 {
     CSequence sequence(*this);
+    // Settings and new games wait while the computer plays (the sequence is
+    // busy): the options hold for the whole loop.
+    const CDrommelRules rules = m_doc.Rules();
     m_inComputerTurns = true;
     do {
         m_computerTurnDue = false;
-        ComputerTurnOnce();
+        ComputerTurnOnce(rules);
     } while (m_computerTurnDue && !StopRequested && m_doc.Current().Computer != 0);
     m_computerTurnDue = false;
     m_inComputerTurns = false;
@@ -29,12 +32,12 @@ void CDrommelEngine::PlayComputerTurns()
 
 // One decision: a wait, then a card laid (the same seat decides again) or
 // a draw with a wait after it, which ends the turn.
-void CDrommelEngine::ComputerTurnOnce()
+void CDrommelEngine::ComputerTurnOnce(const CDrommelRules& rules)
 {
     m_doc.platform.Wait(m_doc.settings.ComputerMoveTime);
     if (StopRequested)
         return;
-    CDrommelTurn turn = m_doc.Turn();
+    CDrommelTurn turn = m_doc.TurnUnder(rules);
     int choice = ::ChooseCard(m_doc.Current().hand, turn);
     if (choice > 0) {
         m_movingCard = choice;

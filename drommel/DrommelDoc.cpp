@@ -66,8 +66,13 @@ CDrommelRules CDrommelDoc::Rules() const
 
 CDrommelTurn CDrommelDoc::Turn() const
 {
+    return TurnUnder(Rules());
+}
+
+CDrommelTurn CDrommelDoc::TurnUnder(const CDrommelRules& rules) const
+{
     int top = DiscardPile.Top();
-    return CDrommelTurn{.top = top > 0 ? top : 0, .rules = Rules()};
+    return CDrommelTurn{.top = top > 0 ? top : 0, .rules = rules};
 }
 
 int CDrommelDoc::SeatsInRound() const

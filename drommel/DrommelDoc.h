@@ -23,6 +23,8 @@ public:
     // The top card and the options, as the rules see them.
     CDrommelTurn Turn() const;
     CDrommelRules Rules() const;
+    // The turn under options already read.
+    CDrommelTurn TurnUnder(const CDrommelRules& rules) const;
     // Seats that play and still hold cards in this round.
     int SeatsInRound() const;
 

@@ -138,7 +138,7 @@ private:
     void ClubNineDeduction(int seat);
     void TurnEnds(bool drew);
     void PlayComputerTurns();
-    void ComputerTurnOnce();
+    void ComputerTurnOnce(const CDrommelRules& rules);
     void RecordDeal();
 
     CDrommelDoc& m_doc;
