@@ -81,8 +81,6 @@ void CDrommelEngine::OnMusicNotify(int code)
 
 void CDrommelEngine::MoveCard(CCard& card, int x, int y)
 {
-    // Where a card lies on a table nobody sees matters to no one; the piles
-    // and hands are what the game goes by.
     if (!m_watched)
         return;
     if (m_doc.settings.AnimateCards != 0)
@@ -91,10 +89,22 @@ void CDrommelEngine::MoveCard(CCard& card, int x, int y)
         m_screen.MoveCard(card, x, y);
 }
 
+void CDrommelEngine::RepaintPile(const CCardPile& pile)
+{
+    if (m_watched)
+        m_screen.RepaintPile(pile);
+}
+
+void CDrommelEngine::RepaintPanels()
+{
+    if (m_watched)
+        m_screen.RepaintPanels();
+}
+
 void CDrommelEngine::NextSeat()
 {
     m_doc.NextSeat();
-    m_screen.RepaintPanels();
+    RepaintPanels();
 }
 
 void CDrommelEngine::QuietRestart()

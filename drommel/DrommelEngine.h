@@ -8,6 +8,7 @@
 #include "shell/GameRecord.h"
 
 class CCard;
+class CCardPile;
 struct CFrameState;
 class CDrommelDoc;
 class CGameDialogs;
@@ -133,7 +134,12 @@ private:
     void PlaceHand(int seat, bool includeMoving);
     // LayCard on the turn as it stands, which the computer has just read.
     void LayCard(int card, int glide, const CDrommelTurn& before);
+    // Moves and repaints, only while someone looks: on a table nobody sees
+    // where a card lies matters to no one; the piles and hands are what the
+    // game goes by.
     void MoveCard(CCard& card, int x, int y);
+    void RepaintPile(const CCardPile& pile);
+    void RepaintPanels();
     void SetStatus(int pane, int germanId);
     void ClubNineDeduction(int seat);
     void TurnEnds(bool drew);

@@ -51,7 +51,7 @@ void CDrommelEngine::LayCard(int number, int glide, const CDrommelTurn& before)
     card.ShowBack(0);
     // On the pile before any message, so that a resize meanwhile keeps it in place.
     m_doc.DiscardPile.Push(number);
-    m_screen.RepaintPile(m_doc.DiscardPile);
+    RepaintPile(m_doc.DiscardPile);
     m_movingCard = 0;
     if (ClubNineDeducts(before, number))
         ClubNineDeduction(seat);
@@ -88,7 +88,7 @@ int CDrommelEngine::DrawCard(int toHand)
         // The pile is back as soon as a refill finds cards for it.
         pile.hasCards = pile.CardCount() > 0 ? 1 : 0;
         if (pile.hasCards == 0) {
-            m_screen.RepaintPile(pile);
+            RepaintPile(pile);
             if (!m_exhaustionShown) {
                 m_exhaustionShown = true;
                 m_doc.platform.MessageBox(Text(TEXT_ALL_CARDS_OUT));

@@ -33,7 +33,7 @@ void CDrommelEngine::NewRound()
         m_doc.DrawPile.Push(card);
     }
     // Shown empty once it is empty: repainting paints at once.
-    m_screen.RepaintPile(m_doc.DiscardPile);
+    RepaintPile(m_doc.DiscardPile);
     m_doc.CurrentSeat = 0;
     DealCards();
     ShowNineStatus();
@@ -63,7 +63,7 @@ void CDrommelEngine::CollectCards()
             card.SetPosition(m_doc.DrawPile.x, m_doc.DrawPile.y);
             // The card is in the pile now: the pile shows its back again.
             m_movingCard = 0;
-            m_screen.RepaintPile(m_doc.DrawPile);
+            RepaintPile(m_doc.DrawPile);
         }
     }
     m_movingCard = 0;
@@ -91,7 +91,7 @@ void CDrommelEngine::DealCards()
                 m_screen.GlideCard(card, player.HandX, player.HandY, m_doc.settings.CardSpeed);
             // Sorted in, the card takes its place in the row; the cards after it move up.
             LayoutHand(seat, true);
-            m_screen.RepaintPile(m_doc.DiscardPile);
+            RepaintPile(m_doc.DiscardPile);
         }
     }
     RecordDeal();
@@ -132,7 +132,7 @@ void CDrommelEngine::TurnUpCard(int requested)
     CCard& card = m_doc.Card(number);
     card.SetPosition(m_doc.DiscardPile.x, m_doc.DiscardPile.y);
     m_doc.DiscardPile.Push(number);
-    m_screen.RepaintPile(m_doc.DiscardPile);
+    RepaintPile(m_doc.DiscardPile);
 }
 
 void CDrommelEngine::RefillDrawPile()

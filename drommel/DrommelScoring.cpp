@@ -46,7 +46,7 @@ void CDrommelEngine::EndRound()
             break;
         }
     }
-    m_screen.RepaintPanels();
+    RepaintPanels();
     NewRound();
 }
 
