@@ -79,10 +79,8 @@ void CDrommelEngine::OnMusicNotify(int code)
     m_doc.platform.Sound().StartMusic(m_doc.settings.MidiFile);
 }
 
-void CDrommelEngine::MoveCard(CCard& card, int x, int y)
+void CDrommelEngine::GlideOrMove(CCard& card, int x, int y)
 {
-    if (!m_watched)
-        return;
     if (m_doc.settings.AnimateCards != 0)
         m_screen.GlideCard(card, x, y, m_doc.settings.CardSpeed);
     else

@@ -137,7 +137,12 @@ private:
     // Moves and repaints, only while someone looks: on a table nobody sees
     // where a card lies matters to no one; the piles and hands are what the
     // game goes by.
-    void MoveCard(CCard& card, int x, int y);
+    void MoveCard(CCard& card, int x, int y)
+    {
+        if (m_watched)
+            GlideOrMove(card, x, y);
+    }
+    void GlideOrMove(CCard& card, int x, int y);
     void RepaintPile(const CCardPile& pile);
     void RepaintPanels();
     void SetStatus(int pane, int germanId);
