@@ -111,8 +111,6 @@ int ChooseCard(const CCardList& hand, const CDrommelTurn& turn)
     if (turn.PileEmpty())
         return DRAW_INSTEAD;
     CHandBits held = BitsOf(hand);
-    if (IsRedNine(turn.top))
-        return ChooseFor(held, MostHeld(held), RANK_ANY, turn.rules);
     if (turn.Locked()) {
         int redNine = RedNineIn(held);
         return redNine >= 0 ? redNine : DRAW_INSTEAD;
@@ -125,5 +123,9 @@ int ChooseCard(const CCardList& hand, const CDrommelTurn& turn)
         if (hand.GetCount() > MOST_CARDS_TO_PAY_FOR)
             return DRAW_INSTEAD;
     }
-    return ChooseFor(held, DrommelSuit(turn.top), DrommelRank(turn.top), turn.rules);
+    // On a red nine anything goes: the suit held most is shed first.
+    bool onRedNine = IsRedNine(turn.top);
+    int suit = onRedNine ? MostHeld(held) : DrommelSuit(turn.top);
+    int rank = onRedNine ? RANK_ANY : DrommelRank(turn.top);
+    return ChooseFor(held, suit, rank, turn.rules);
 }
