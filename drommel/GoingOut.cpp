@@ -1,9 +1,20 @@
 #include "drommel/GoingOut.h"
 
+#include <array>
+
 #include "drommel/DrommelCard.h"
 #include "shell/GoingOutBonus.h"
 
 namespace {
+
+// Each card's worth, looked up: the hands left are counted whenever a seat
+// goes out.
+const std::array<int, CARD_COUNT> CARD_POINTS = [] {
+    std::array<int, CARD_COUNT> points{};
+    for (int card = 1; card < CARD_COUNT; ++card)
+        points[card] = DrommelCardPoints(card);
+    return points;
+}();
 
 CRoundAfterOut RoundAfterOut(int seatsInRound, const CDrommelRules& rules)
 {
@@ -20,7 +31,7 @@ CRoundAfterOut RoundAfterOut(int seatsInRound, const CDrommelRules& rules)
 int HandPoints(const CCardList& hand)
 {
     int points = 0;
-    hand.ForEach([&](int card) { points += DrommelCardPoints(card); });
+    hand.ForEach([&](int card) { points += CARD_POINTS.at(card); });
     return points;
 }
 
