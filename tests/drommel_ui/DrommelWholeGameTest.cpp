@@ -174,6 +174,13 @@ TEST_F(DrommelWholeGame, APersonPlaysAGameWithTheMouseToTheResultsAndTheRankingL
             ++refusals;
             continue;
         }
+        // The deal is seeded from the clock: in some games nobody must draw,
+        // so the person draws once of their own accord.
+        if (draws == 0 && doc->DrawPile.CardCount() > 0) {
+            ClickDrawPile();
+            ++draws;
+            continue;
+        }
         int choice = ChooseCard(hand, doc->Turn());
         if (choice > 0 && moves % 2 == 0) {
             LayByDragging(choice);
