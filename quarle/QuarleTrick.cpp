@@ -87,9 +87,10 @@ void CQuarleEngine::FinishTrick()
         onTrickWon(winner);
     record.Event("trick", {winner});
     CPlayer& player = m_doc.Seat(winner);
-    if (m_doc.settings.ShowTrickWinner != 0 || m_screen.Watched()) {
+    bool showBox = m_doc.settings.ShowTrickWinner != 0 && m_doc.platform.ShowsMessages();
+    if (showBox || m_screen.Watched()) {
         std::string text = Text(TEXT_TRICK_GOES_TO) + " " + player.Name;
-        if (m_doc.settings.ShowTrickWinner != 0)
+        if (showBox)
             m_doc.platform.MessageBox(text);
         SetStatus(0, text);
     }
