@@ -43,5 +43,5 @@ int CQuarleEngine::ChooseCard() const
 {
     CTurnSituation situation{m_doc.Current().hand, m_trick, m_doc.HittingRank, m_doc.TrumpSuit,
                              m_doc.settings.RuleTrumpOnTrump != 0};
-    return ::ChooseCard(situation);
+    return ::ChooseCard(situation, m_standing);
 }
