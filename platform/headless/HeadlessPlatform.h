@@ -59,6 +59,8 @@ public:
     std::string systemLanguage = "DEU";
 
 private:
+    void ObserveWait(int milliseconds);
+
     std::time_t m_startSeconds;
     std::int64_t m_elapsedMs = 0;
     std::map<int, std::string> m_status;
