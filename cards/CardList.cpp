@@ -53,6 +53,15 @@ int CCardList::TakeAt(int position)
     return value;
 }
 
+bool CCardList::Remove(int value)
+{
+    auto found = std::find(m_values.begin(), m_values.end(), value);
+    if (found == m_values.end())
+        return false;
+    m_values.erase(found);
+    return true;
+}
+
 int CCardList::IndexOf(int value) const
 {
     auto found = std::find(m_values.begin(), m_values.end(), value);
