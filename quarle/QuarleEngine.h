@@ -8,12 +8,12 @@
 #include "quarle/Trick.h"
 #include "quarle/TrickStanding.h"
 #include "shell/GameRecord.h"
+#include "shell/TableScreen.h"
 
 struct CFrameState;
 class CGameDialogs;
 class CQuarleDoc;
 class CStringTable;
-class CTableScreen;
 
 // Quarle's round: dealing, naming the hitting rank and trump, the tricks,
 // the computer seats and scoring, on the document. Reaches the table only
@@ -53,8 +53,13 @@ public:
     void ComputerNameHittingRank();
     void HumanNameTrump();
     void ComputerNameTrump();
-    // Status panes 1 and 2: the hitting rank and the trump.
-    void ShowChoices();
+    // Status panes 1 and 2: the hitting rank and the trump. Asked after
+    // every card, so without anybody looking it costs one test.
+    void ShowChoices()
+    {
+        if (m_screen.Watched())
+            ShowChangedChoices();
+    }
     // The person at the current seat is to name the hitting rank, and
     // nothing else is running.
     bool AwaitsHumanNaming() const;
@@ -130,6 +135,8 @@ private:
     void AfterTrump();
     void FinishTrick();
     void ComputerTurnOnce();
+    // Writes panes 1 and 2 when what they show has changed.
+    void ShowChangedChoices();
     int Name(CNamingRequest::CWhat what, int textId, int preselected, bool readOnly);
     void MoveCard(int card, int x, int y);
     // Status texts are built and shown only while somebody looks.
