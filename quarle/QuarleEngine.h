@@ -84,8 +84,16 @@ public:
     // Forgets the trick under way, once its cards have left the trick places.
     void ResetTrick();
 
-    // Computer seats: the think time, then a card, as a loop.
-    void ComputerTurn();
+    // Computer seats: the think time, then a card, as a loop. Asked for
+    // again by every computer card while the loop runs, which then only
+    // notes that a turn is due.
+    void ComputerTurn()
+    {
+        if (m_inComputerTurns)
+            m_computerTurnDue = true;
+        else
+            RunComputerTurns();
+    }
     // The card the current seat's computer plays now.
     int ChooseCard() const;
 
@@ -134,6 +142,7 @@ private:
     void AfterHittingRank();
     void AfterTrump();
     void FinishTrick();
+    void RunComputerTurns();
     void ComputerTurnOnce();
     // Writes panes 1 and 2 when what they show has changed.
     void ShowChangedChoices();
