@@ -10,6 +10,7 @@
 #include "shell/GameRecord.h"
 #include "shell/TableScreen.h"
 
+class CCard;
 struct CFrameState;
 class CGameDialogs;
 class CQuarleDoc;
@@ -147,7 +148,7 @@ private:
     // Writes panes 1 and 2 when what they show has changed.
     void ShowChangedChoices();
     int Name(CNamingRequest::CWhat what, int textId, int preselected, bool readOnly);
-    void MoveCard(int card, int x, int y);
+    void MoveCard(CCard& card, int x, int y);
     // Status texts are built and shown only while somebody looks.
     void SetStatus(int pane, int germanId);
     void SetStatus(int pane, const std::string& text);

@@ -105,7 +105,7 @@ void CQuarleEngine::CollectCards()
             m_doc.TakeFromSeat(number);
             if (left > 1)
                 LayoutHand(seat, false);
-            MoveCard(number, m_doc.DrawPile.x, m_doc.DrawPile.y);
+            MoveCard(card, m_doc.DrawPile.x, m_doc.DrawPile.y);
             card.SetPosition(m_doc.DrawPile.x, m_doc.DrawPile.y);
             // The card is in the pile now: the pile shows its back again.
             m_movingCard = 0;
