@@ -43,8 +43,13 @@ public:
     void CollectCards();
     void DealCards();
     // Lays the seat's hand out, leaving the moving card where it is unless
-    // `includeMoving`.
-    void LayoutHand(int seat, bool includeMoving);
+    // `includeMoving`. Only positions on screen change, so without anybody
+    // looking it costs one test.
+    void LayoutHand(int seat, bool includeMoving)
+    {
+        if (m_screen.Watched())
+            LayoutWatchedHand(seat, includeMoving);
+    }
     // Passes the turn and repaints the seat panels.
     void NextSeat();
 
@@ -147,6 +152,7 @@ private:
     void ComputerTurnOnce();
     // Writes panes 1 and 2 when what they show has changed.
     void ShowChangedChoices();
+    void LayoutWatchedHand(int seat, bool includeMoving);
     int Name(CNamingRequest::CWhat what, int textId, int preselected, bool readOnly);
     void MoveCard(CCard& card, int x, int y);
     // Status texts are built and shown only while somebody looks.

@@ -152,10 +152,8 @@ void CQuarleEngine::DealCards()
     m_movingCard = 0;
 }
 
-void CQuarleEngine::LayoutHand(int seat, bool includeMoving)
+void CQuarleEngine::LayoutWatchedHand(int seat, bool includeMoving)
 {
-    if (!m_screen.Watched())
-        return;
     CPlayer& player = m_doc.Seat(seat);
     bool skipMoving = !includeMoving && m_movingCard > 0 && m_doc.Card(m_movingCard).owner == seat;
     int laidOut = player.hand.GetCount() - (skipMoving ? 1 : 0);
