@@ -121,7 +121,7 @@ void CQuarleEngine::CollectTrick()
         m_movingCard = number;
         MoveCard(card, won.x, won.y);
         card.SetPosition(won.x, won.y);
-        place.Remove(number);
+        place.RemoveTop();
         m_screen.RepaintPile(place);
         won.Push(number);
         card.owner = -1;
