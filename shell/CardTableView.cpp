@@ -30,18 +30,18 @@ void CCardTableView::GlideCard(CCard& card, int x, int y, int speed)
         card.Glide(*this, x, y, speed);
 }
 
-void CCardTableView::RepaintPile(const CCardPile& pile)
+void CCardTableView::PaintPile(const CCardPile& pile)
 {
     pile.Invalidate(*this);
 }
 
-void CCardTableView::RepaintPanels()
+void CCardTableView::PaintPanels()
 {
     Invalidate(PanelArea(), false);
     UpdateWindow();
 }
 
-void CCardTableView::RepaintAll()
+void CCardTableView::PaintAll()
 {
     InvalidateAll(true);
     SyncMarks();

@@ -28,9 +28,6 @@ public:
     // CTableScreen
     void MoveCard(CCard& card, int x, int y) override;
     void GlideCard(CCard& card, int x, int y, int speed) override;
-    void RepaintPile(const CCardPile& pile) override;
-    void RepaintPanels() override;
-    void RepaintAll() override;
     void DealDone() override;
 
     // CView
@@ -60,6 +57,11 @@ public:
     CRoundLog& RoundLog() { return m_roundLog; }
 
 protected:
+    // CTableScreen: the repaints the engine asks for.
+    void PaintPile(const CCardPile& pile) override;
+    void PaintPanels() override;
+    void PaintAll() override;
+
     // Where the seat panels are painted.
     virtual CRect PanelArea() const = 0;
     // Something runs that the person must not play into: a deal, a computer
