@@ -17,12 +17,12 @@ CCardTableView::CCardTableView(CViewHost& host, CGameDoc& doc, CMoveVerb verb)
     };
 }
 
-void CCardTableView::MoveCard(CCard& card, int x, int y)
+void CCardTableView::ShowMove(CCard& card, int x, int y)
 {
     card.MoveTo(*this, x, y);
 }
 
-void CCardTableView::GlideCard(CCard& card, int x, int y, int speed)
+void CCardTableView::ShowGlide(CCard& card, int x, int y, int speed)
 {
     if (m_hurry)
         card.MoveTo(*this, x, y);

@@ -26,8 +26,6 @@ public:
     CCardTableView(CViewHost& host, CGameDoc& doc, CMoveVerb verb);
 
     // CTableScreen
-    void MoveCard(CCard& card, int x, int y) override;
-    void GlideCard(CCard& card, int x, int y, int speed) override;
     void DealDone() override;
 
     // CView
@@ -57,7 +55,9 @@ public:
     CRoundLog& RoundLog() { return m_roundLog; }
 
 protected:
-    // CTableScreen: the repaints the engine asks for.
+    // CTableScreen: the moves and repaints the engine asks for.
+    void ShowMove(CCard& card, int x, int y) override;
+    void ShowGlide(CCard& card, int x, int y, int speed) override;
     void PaintPile(const CCardPile& pile) override;
     void PaintPanels() override;
     void PaintAll() override;

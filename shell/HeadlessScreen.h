@@ -7,7 +7,4 @@
 class CHeadlessScreen : public CTableScreen {
 public:
     CHeadlessScreen() : CTableScreen(false) {}
-
-    void MoveCard(CCard& card, int x, int y) override;
-    void GlideCard(CCard& card, int x, int y, int speed) override;
 };

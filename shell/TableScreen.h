@@ -1,6 +1,7 @@
 #pragma once
 
-class CCard;
+#include "cards/Card.h"
+
 class CCardPile;
 
 // What a game's round engine asks of the table on screen. The desktop table
@@ -10,9 +11,21 @@ public:
     virtual ~CTableScreen() = default;
 
     // Puts the card at x, y at once.
-    virtual void MoveCard(CCard& card, int x, int y) = 0;
+    void MoveCard(CCard& card, int x, int y)
+    {
+        if (m_watched)
+            ShowMove(card, x, y);
+        else
+            Place(card, x, y);
+    }
     // Lets the card glide to x, y, `speed` steps between two frames.
-    virtual void GlideCard(CCard& card, int x, int y, int speed) = 0;
+    void GlideCard(CCard& card, int x, int y, int speed)
+    {
+        if (m_watched)
+            ShowGlide(card, x, y, speed);
+        else
+            Place(card, x, y);
+    }
     // Repaints a pile now, as after a card landed on it or left it.
     void RepaintPile(const CCardPile& pile)
     {
@@ -44,11 +57,20 @@ protected:
     // at the cost of one test.
     explicit CTableScreen(bool watched = true) : m_watched(watched) {}
 
-    // What the repaints above do on a watched table.
+    // What the moves and repaints above do on a watched table.
+    virtual void ShowMove(CCard& card, int x, int y) { Place(card, x, y); }
+    virtual void ShowGlide(CCard& card, int x, int y, int /*speed*/) { Place(card, x, y); }
     virtual void PaintPile(const CCardPile&) {}
     virtual void PaintPanels() {}
     virtual void PaintAll() {}
 
 private:
+    // Where nobody looks, a card only takes its place.
+    static void Place(CCard& card, int x, int y)
+    {
+        card.x = x;
+        card.y = y;
+    }
+
     bool m_watched;
 };
