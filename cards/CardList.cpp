@@ -32,7 +32,10 @@ void CCardList::InsertAt(int value, int position)
 void CCardList::InsertSorted(int value)
 {
     // Before the first value not smaller, as a walk from the front finds it.
-    auto at = std::find_if(m_values.begin(), m_values.end(), [value](int held) { return held >= value; });
+    // Hands hold a handful of cards: a plain walk beats an unrolled search.
+    auto at = m_values.begin();
+    while (at != m_values.end() && *at < value)
+        ++at;
     m_values.insert(at, value);
 }
 
@@ -51,6 +54,17 @@ int CCardList::TakeAt(int position)
     int value = *at;
     m_values.erase(at);
     return value;
+}
+
+bool CCardList::Remove(int value)
+{
+    for (auto at = m_values.begin(); at != m_values.end(); ++at) {
+        if (*at == value) {
+            m_values.erase(at);
+            return true;
+        }
+    }
+    return false;
 }
 
 int CCardList::IndexOf(int value) const

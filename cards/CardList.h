@@ -25,6 +25,8 @@ public:
     int TakeAt(int position);
     // -1 when absent.
     int IndexOf(int value) const;
+    // Removes the first such value; false when absent.
+    bool Remove(int value);
     int GetCount() const { return static_cast<int>(m_values.size()); }
 
     // Calls visit(value) from the first value on, while it returns true.

@@ -20,6 +20,12 @@ public:
     // with the calendar time before every draw, as the games always did.
     int DrawRandom();
     int Top() const { return m_cards.empty() ? -1 : m_cards.back(); }
+    // Takes the top card off; nothing when empty.
+    void RemoveTop()
+    {
+        if (!m_cards.empty())
+            m_cards.pop_back();
+    }
     int Remove(int card);
     void RemoveAll();
 

@@ -2,10 +2,19 @@
 
 #include <stdexcept>
 
+namespace {
+
+// Never inlined: building the message would otherwise make every card
+// taken from a hand pay for its room.
+[[noreturn, gnu::noinline]] void NotInHand(int card, const std::string& name)
+{
+    throw std::out_of_range("card " + std::to_string(card) + " is not in the hand of " + name);
+}
+
+} // namespace
+
 void CPlayer::RemoveFromHand(int card)
 {
-    int position = hand.IndexOf(card);
-    if (position < 0)
-        throw std::out_of_range("card " + std::to_string(card) + " is not in the hand of " + Name);
-    hand.RemoveAt(position);
+    if (!hand.Remove(card))
+        NotInHand(card, Name);
 }

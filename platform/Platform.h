@@ -21,6 +21,10 @@ public:
     virtual void Wait(int milliseconds) = 0;
     // Modal box titled with the program's title.
     virtual CAnswer MessageBox(const std::string& text, CBoxKind kind = CBoxKind::Ok) = 0;
+    // False while a box would be neither seen, recorded nor answered from a
+    // queue, so a caller may skip building its text: self-play spends most
+    // of its time on texts nobody reads otherwise.
+    virtual bool ShowsMessages() const { return true; }
     virtual void SetStatusText(int pane, const std::string& text) = 0;
     virtual void UpdateStatusBar() = 0;
     // Per-user folder for the settings and ranking files, ending in '/'.

@@ -77,11 +77,15 @@ int ChooseAfterHit(const CHandSearch& hand, int hittingRank)
 
 int ChooseCard(const CTurnSituation& situation)
 {
+    return ChooseCard(situation, EvaluateTrick(situation.trick, situation.HittingRank, situation.TrumpSuit));
+}
+
+int ChooseCard(const CTurnSituation& situation, const CTrickStanding& standing)
+{
     const CTrick& trick = situation.trick;
     const int hittingRank = situation.HittingRank;
     const int trumpSuit = situation.TrumpSuit;
     CHandSearch hand(situation.hand, hittingRank, trumpSuit);
-    CTrickStanding standing = EvaluateTrick(trick, hittingRank, trumpSuit);
 
     int before = trick.LastCard();
     if (before != NO_CARD && IsTrump(before, trumpSuit) && situation.RuleTrumpOnTrump)

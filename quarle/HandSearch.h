@@ -1,17 +1,17 @@
 #pragma once
 
-#include <array>
+#include <cstdint>
 
 #include "cards/CardList.h"
-#include "cards/CardStyle.h"
 #include "quarle/QuarleCard.h"
 
 // The computer's searches over one seat's hand under the round's hitting
 // rank and trump. Each answers a card number or NO_CARD. "First" means first
-// in hand order: the hand is sorted by number, so that is the lowest suit
-// and, within it, the lowest rank.
+// in hand order: the hand is sorted by number, so that is the lowest suit and,
+// within it, the lowest rank.
 class CHandSearch {
 public:
+    // Throws std::out_of_range for a card outside 1-32 or more cards than a deck.
     CHandSearch(const CCardList& hand, int hittingRank, int trumpSuit);
 
     // The first card of that suit and rank; ANY_SUIT and ANY_RANK match every card.
@@ -28,24 +28,15 @@ public:
     // As BeatFrom, among plain cards only.
     int PlainBeatFrom(int rank, int suit) const;
 
-    bool HoldsTrump() const { return LowestTrump() != NO_CARD; }
+    bool HoldsTrump() const { return (m_held & m_trumps) != 0; }
 
 private:
-    template <typename Match>
-    int First(Match match) const
-    {
-        for (int index = 0; index < m_count; ++index) {
-            if (match(m_cards[index]))
-                return m_cards[index];
-        }
-        return NO_CARD;
-    }
-    int BeatFrom(int rank, int suit, bool plainOnly) const;
+    int BeatFrom(int rank, int suit, std::uint32_t among) const;
 
-    // The held cards in ascending order; a hand is a handful of cards, so
-    // every search is a short scan.
-    std::array<int, CARD_COUNT - 1> m_cards{};
-    int m_count = 0;
-    int m_hittingRank;
-    int m_trumpSuit;
+    // Sets of cards, card n as bit n - 1: the computer searches a hand two
+    // dozen times a round, and with cards numbered by suit, then rank, the
+    // lowest bit of a set is its first card in hand order.
+    std::uint32_t m_held = 0;
+    std::uint32_t m_trumps;
+    std::uint32_t m_plain;
 };

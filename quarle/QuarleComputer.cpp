@@ -8,16 +8,13 @@
 #include "shell/BusyScope.h"
 
 // A computer turn that hands the turn to another computer seat asks for its
-// turn here; it is played when the running one has finished, so that a long
-// chain of computer seats, rounds included, never deepens the stack. Nothing
-// happens after a turn's card but the end of that turn, so the waits and
-// effects come in the same order as if each turn started the next.
-void CQuarleEngine::ComputerTurn()
+// turn through ComputerTurn; it is played here when the running one has
+// finished, so that a long chain of computer seats, rounds included, never
+// deepens the stack. Nothing happens after a turn's card but the end of that
+// turn, so the waits and effects come in the same order as if each turn
+// started the next.
+void CQuarleEngine::RunComputerTurns()
 {
-    if (m_inComputerTurns) {
-        m_computerTurnDue = true;
-        return;
-    }
     CBusyScope busy(m_frame);
     m_inComputerTurns = true;
     do {
@@ -43,5 +40,5 @@ int CQuarleEngine::ChooseCard() const
 {
     CTurnSituation situation{m_doc.Current().hand, m_trick, m_doc.HittingRank, m_doc.TrumpSuit,
                              m_doc.settings.RuleTrumpOnTrump != 0};
-    return ::ChooseCard(situation);
+    return ::ChooseCard(situation, m_standing);
 }

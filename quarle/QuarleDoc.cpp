@@ -62,7 +62,8 @@ void CQuarleDoc::NextSeat()
     // One lap at most, so a table with nobody left cannot loop.
     for (int tries = 0; tries < SEAT_COUNT; ++tries) {
         CurrentSeat = (CurrentSeat + 1) % SEAT_COUNT;
-        if (Current().Plays != 0 && Current().InRound != 0)
+        const CPlayer& next = Current();
+        if (next.Plays != 0 && next.InRound != 0)
             return;
     }
 }
@@ -91,8 +92,8 @@ bool CQuarleDoc::SeatHoldsSuit(int seat, int suit) const
 int CQuarleDoc::PlayingSeats() const
 {
     int playing = 0;
-    for (int seat = 0; seat < SEAT_COUNT; ++seat)
-        playing += Seat(seat).Plays != 0 ? 1 : 0;
+    for (const CPlayer& player : Seats())
+        playing += player.Plays != 0 ? 1 : 0;
     return playing;
 }
 

@@ -65,12 +65,12 @@ void CQuarleEngine::OnMusicNotify(int code)
     m_doc.platform.Sound().StartMusic(m_doc.settings.MidiFile);
 }
 
-void CQuarleEngine::MoveCard(int card, int x, int y)
+void CQuarleEngine::MoveCard(CCard& card, int x, int y)
 {
     if (m_doc.settings.AnimateCards != 0)
-        m_screen.GlideCard(m_doc.Card(card), x, y, m_doc.settings.CardSpeed);
+        m_screen.GlideCard(card, x, y, m_doc.settings.CardSpeed);
     else
-        m_screen.MoveCard(m_doc.Card(card), x, y);
+        m_screen.MoveCard(card, x, y);
 }
 
 void CQuarleEngine::NextSeat()

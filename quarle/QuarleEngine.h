@@ -8,12 +8,13 @@
 #include "quarle/Trick.h"
 #include "quarle/TrickStanding.h"
 #include "shell/GameRecord.h"
+#include "shell/TableScreen.h"
 
+class CCard;
 struct CFrameState;
 class CGameDialogs;
 class CQuarleDoc;
 class CStringTable;
-class CTableScreen;
 
 // Quarle's round: dealing, naming the hitting rank and trump, the tricks,
 // the computer seats and scoring, on the document. Reaches the table only
@@ -42,8 +43,13 @@ public:
     void CollectCards();
     void DealCards();
     // Lays the seat's hand out, leaving the moving card where it is unless
-    // `includeMoving`.
-    void LayoutHand(int seat, bool includeMoving);
+    // `includeMoving`. Only positions on screen change, so without anybody
+    // looking it costs one test.
+    void LayoutHand(int seat, bool includeMoving)
+    {
+        if (m_screen.Watched())
+            LayoutWatchedHand(seat, includeMoving);
+    }
     // Passes the turn and repaints the seat panels.
     void NextSeat();
 
@@ -53,8 +59,13 @@ public:
     void ComputerNameHittingRank();
     void HumanNameTrump();
     void ComputerNameTrump();
-    // Status panes 1 and 2: the hitting rank and the trump.
-    void ShowChoices();
+    // Status panes 1 and 2: the hitting rank and the trump. Asked after
+    // every card, so without anybody looking it costs one test.
+    void ShowChoices()
+    {
+        if (m_screen.Watched())
+            ShowChangedChoices();
+    }
     // The person at the current seat is to name the hitting rank, and
     // nothing else is running.
     bool AwaitsHumanNaming() const;
@@ -79,8 +90,16 @@ public:
     // Forgets the trick under way, once its cards have left the trick places.
     void ResetTrick();
 
-    // Computer seats: the think time, then a card, as a loop.
-    void ComputerTurn();
+    // Computer seats: the think time, then a card, as a loop. Asked for
+    // again by every computer card while the loop runs, which then only
+    // notes that a turn is due.
+    void ComputerTurn()
+    {
+        if (m_inComputerTurns)
+            m_computerTurnDue = true;
+        else
+            RunComputerTurns();
+    }
     // The card the current seat's computer plays now.
     int ChooseCard() const;
 
@@ -129,9 +148,13 @@ private:
     void AfterHittingRank();
     void AfterTrump();
     void FinishTrick();
+    void RunComputerTurns();
     void ComputerTurnOnce();
+    // Writes panes 1 and 2 when what they show has changed.
+    void ShowChangedChoices();
+    void LayoutWatchedHand(int seat, bool includeMoving);
     int Name(CNamingRequest::CWhat what, int textId, int preselected, bool readOnly);
-    void MoveCard(int card, int x, int y);
+    void MoveCard(CCard& card, int x, int y);
     // Status texts are built and shown only while somebody looks.
     void SetStatus(int pane, int germanId);
     void SetStatus(int pane, const std::string& text);

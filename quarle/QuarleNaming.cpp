@@ -94,10 +94,8 @@ void CQuarleEngine::AfterTrump()
         ComputerTurn();
 }
 
-void CQuarleEngine::ShowChoices()
+void CQuarleEngine::ShowChangedChoices()
 {
-    if (!m_screen.Watched())
-        return;
     bool bavarian = m_doc.GermanSuitedFaces();
     std::array<int, 4> shown{m_doc.HittingRank, m_doc.TrumpSuit, bavarian ? 1 : 0, m_doc.settings.LanguageBase};
     if (shown == m_shownChoices)

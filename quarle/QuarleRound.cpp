@@ -105,7 +105,7 @@ void CQuarleEngine::CollectCards()
             m_doc.TakeFromSeat(number);
             if (left > 1)
                 LayoutHand(seat, false);
-            MoveCard(number, m_doc.DrawPile.x, m_doc.DrawPile.y);
+            MoveCard(card, m_doc.DrawPile.x, m_doc.DrawPile.y);
             card.SetPosition(m_doc.DrawPile.x, m_doc.DrawPile.y);
             // The card is in the pile now: the pile shows its back again.
             m_movingCard = 0;
@@ -152,10 +152,8 @@ void CQuarleEngine::DealCards()
     m_movingCard = 0;
 }
 
-void CQuarleEngine::LayoutHand(int seat, bool includeMoving)
+void CQuarleEngine::LayoutWatchedHand(int seat, bool includeMoving)
 {
-    if (!m_screen.Watched())
-        return;
     CPlayer& player = m_doc.Seat(seat);
     bool skipMoving = !includeMoving && m_movingCard > 0 && m_doc.Card(m_movingCard).owner == seat;
     int laidOut = player.hand.GetCount() - (skipMoving ? 1 : 0);

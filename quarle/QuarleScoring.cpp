@@ -19,13 +19,16 @@ void CQuarleEngine::EndRound()
     CRoundScore outcome = ScoreRound(tricks, m_doc.settings.RuleTrickPoints != 0);
     RoundWinner = outcome.RoundWinner;
     RoundTied = outcome.RoundTied;
+    bool showBox = m_doc.platform.ShowsMessages();
     if (RoundTied) {
-        m_doc.platform.MessageBox(Text(TEXT_ROUND_TIED));
+        if (showBox)
+            m_doc.platform.MessageBox(Text(TEXT_ROUND_TIED));
     } else {
         CPlayer& winner = m_doc.Seat(RoundWinner);
         m_doc.PlaySound(SOUND_ROUND_WON);
-        m_doc.platform.MessageBox(winner.Name + " " + Text(TEXT_ROUND_WINNER) + " " + std::to_string(outcome.Bonus) +
-                                  " " + Text(TEXT_POINTS) + ".");
+        if (showBox)
+            m_doc.platform.MessageBox(winner.Name + " " + Text(TEXT_ROUND_WINNER) + " " +
+                                      std::to_string(outcome.Bonus) + " " + Text(TEXT_POINTS) + ".");
         winner.Score += outcome.Bonus;
         record.Event("gain", {RoundWinner, outcome.Bonus});
         m_doc.CurrentSeat = RoundWinner;

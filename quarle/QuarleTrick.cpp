@@ -43,7 +43,7 @@ void CQuarleEngine::PlayCard(int number, bool glide)
     card.covered = 0;
     if (glide) {
         LayoutHand(seat, false);
-        MoveCard(number, place.x, place.y);
+        MoveCard(card, place.x, place.y);
     } else {
         m_screen.MoveCard(card, place.x, place.y);
     }
@@ -87,9 +87,10 @@ void CQuarleEngine::FinishTrick()
         onTrickWon(winner);
     record.Event("trick", {winner});
     CPlayer& player = m_doc.Seat(winner);
-    if (m_doc.settings.ShowTrickWinner != 0 || m_screen.Watched()) {
+    bool showBox = m_doc.settings.ShowTrickWinner != 0 && m_doc.platform.ShowsMessages();
+    if (showBox || m_screen.Watched()) {
         std::string text = Text(TEXT_TRICK_GOES_TO) + " " + player.Name;
-        if (m_doc.settings.ShowTrickWinner != 0)
+        if (showBox)
             m_doc.platform.MessageBox(text);
         SetStatus(0, text);
     }
@@ -118,9 +119,9 @@ void CQuarleEngine::CollectTrick()
             continue;
         CCard& card = m_doc.Card(number);
         m_movingCard = number;
-        MoveCard(number, won.x, won.y);
+        MoveCard(card, won.x, won.y);
         card.SetPosition(won.x, won.y);
-        place.Remove(number);
+        place.RemoveTop();
         m_screen.RepaintPile(place);
         won.Push(number);
         card.owner = -1;

@@ -17,12 +17,12 @@ CCardTableView::CCardTableView(CViewHost& host, CGameDoc& doc, CMoveVerb verb)
     };
 }
 
-void CCardTableView::MoveCard(CCard& card, int x, int y)
+void CCardTableView::ShowMove(CCard& card, int x, int y)
 {
     card.MoveTo(*this, x, y);
 }
 
-void CCardTableView::GlideCard(CCard& card, int x, int y, int speed)
+void CCardTableView::ShowGlide(CCard& card, int x, int y, int speed)
 {
     if (m_hurry)
         card.MoveTo(*this, x, y);
@@ -30,18 +30,18 @@ void CCardTableView::GlideCard(CCard& card, int x, int y, int speed)
         card.Glide(*this, x, y, speed);
 }
 
-void CCardTableView::RepaintPile(const CCardPile& pile)
+void CCardTableView::PaintPile(const CCardPile& pile)
 {
     pile.Invalidate(*this);
 }
 
-void CCardTableView::RepaintPanels()
+void CCardTableView::PaintPanels()
 {
     Invalidate(PanelArea(), false);
     UpdateWindow();
 }
 
-void CCardTableView::RepaintAll()
+void CCardTableView::PaintAll()
 {
     InvalidateAll(true);
     SyncMarks();

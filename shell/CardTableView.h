@@ -26,11 +26,6 @@ public:
     CCardTableView(CViewHost& host, CGameDoc& doc, CMoveVerb verb);
 
     // CTableScreen
-    void MoveCard(CCard& card, int x, int y) override;
-    void GlideCard(CCard& card, int x, int y, int speed) override;
-    void RepaintPile(const CCardPile& pile) override;
-    void RepaintPanels() override;
-    void RepaintAll() override;
     void DealDone() override;
 
     // CView
@@ -60,6 +55,13 @@ public:
     CRoundLog& RoundLog() { return m_roundLog; }
 
 protected:
+    // CTableScreen: the moves and repaints the engine asks for.
+    void ShowMove(CCard& card, int x, int y) override;
+    void ShowGlide(CCard& card, int x, int y, int speed) override;
+    void PaintPile(const CCardPile& pile) override;
+    void PaintPanels() override;
+    void PaintAll() override;
+
     // Where the seat panels are painted.
     virtual CRect PanelArea() const = 0;
     // Something runs that the person must not play into: a deal, a computer

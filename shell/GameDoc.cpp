@@ -85,9 +85,9 @@ void CGameDoc::SetCardBack(int backSetting)
     DrawPile.SetImage(BackImage(m_style, backSetting));
 }
 
-void CGameDoc::PlaySound(int slot)
+void CGameDoc::PlaySoundSlot(int slot)
 {
-    if (Common().SoundOn != 0 && slot >= 0 && slot < static_cast<int>(m_sounds.size()) && m_sounds[slot][0] != '\0')
+    if (slot >= 0 && slot < static_cast<int>(m_sounds.size()) && m_sounds[slot][0] != '\0')
         platform.Sound().PlaySoundFile(m_sounds[slot]);
 }
 

@@ -68,8 +68,13 @@ public:
     // Out of its owner's hand; the card then belongs to no seat.
     void TakeFromSeat(int card);
 
-    // Plays a slot of the program's sound table when sounds are on.
-    void PlaySound(int slot);
+    // Plays a slot of the program's sound table when sounds are on; with
+    // sounds off (as in self-play) it costs one test.
+    void PlaySound(int slot)
+    {
+        if (Common().SoundOn != 0)
+            PlaySoundSlot(slot);
+    }
     void SetCardBack(int backSetting);
     // Scores of the seats that play go back to 0.
     void ResetScores();
@@ -96,6 +101,8 @@ protected:
     virtual void LoadSettings(const CConfigValues& values) = 0;
 
 private:
+    void PlaySoundSlot(int slot);
+
     CCardStyle m_style;
     std::span<const char* const> m_sounds;
     std::string m_rankingFile;

@@ -10,7 +10,7 @@ void CGameRecord::Begin(const std::string& game, const std::vector<std::pair<std
     *m_out << '\n';
 }
 
-void CGameRecord::Write(const char* name, std::initializer_list<int> first, const std::vector<int>& rest)
+void CGameRecord::Write(const char* name, std::initializer_list<int> first, std::span<const int> rest)
 {
     if (m_out != nullptr) {
         *m_out << name;

@@ -2,6 +2,7 @@
 
 #include <initializer_list>
 #include <ostream>
+#include <span>
 #include <string>
 #include <utility>
 #include <vector>
@@ -29,7 +30,7 @@ public:
     void Event(const char* name, std::initializer_list<int> numbers)
     {
         if (Active())
-            Write(name, numbers, {});
+            Write(name, numbers, std::span<const int>());
     }
     // An event with a list of numbers after its first ones ("deal 0 3 9 17").
     void Event(const char* name, std::initializer_list<int> first, const std::vector<int>& rest)
@@ -39,7 +40,7 @@ public:
     }
 
 private:
-    void Write(const char* name, std::initializer_list<int> first, const std::vector<int>& rest);
+    void Write(const char* name, std::initializer_list<int> first, std::span<const int> rest);
 
     std::ostream* m_out = nullptr;
     CGameEventListener* m_listener = nullptr;

@@ -6,10 +6,5 @@
 // nothing is drawn.
 class CHeadlessScreen : public CTableScreen {
 public:
-    void MoveCard(CCard& card, int x, int y) override;
-    void GlideCard(CCard& card, int x, int y, int speed) override;
-    void RepaintPile(const CCardPile&) override {}
-    void RepaintPanels() override {}
-    void RepaintAll() override {}
-    bool Watched() const override { return false; }
+    CHeadlessScreen() : CTableScreen(false) {}
 };

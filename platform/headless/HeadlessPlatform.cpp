@@ -4,12 +4,20 @@ CHeadlessPlatform::CHeadlessPlatform(std::time_t startSeconds) : m_startSeconds(
 
 void CHeadlessPlatform::Wait(int milliseconds)
 {
+    // Self-play waits some fifty times a round with nobody looking: then
+    // the clock only moves on.
+    if (recording || onWait)
+        ObserveWait(milliseconds);
+    if (milliseconds > 0)
+        m_elapsedMs += milliseconds;
+}
+
+void CHeadlessPlatform::ObserveWait(int milliseconds)
+{
     if (recording)
         waits.push_back(milliseconds);
     if (onWait)
         onWait(milliseconds);
-    if (milliseconds > 0)
-        m_elapsedMs += milliseconds;
 }
 
 CAnswer CHeadlessPlatform::MessageBox(const std::string& text, CBoxKind kind)

@@ -21,6 +21,7 @@ public:
     CSoundSystem& Sound() override { return *this; }
     void Wait(int milliseconds) override;
     CAnswer MessageBox(const std::string& text, CBoxKind kind) override;
+    bool ShowsMessages() const override { return recording || onMessage || !answers.empty(); }
     void SetStatusText(int pane, const std::string& text) override;
     void UpdateStatusBar() override {}
     std::string SettingsDirectory() override { return settingsDirectory; }
@@ -58,6 +59,8 @@ public:
     std::string systemLanguage = "DEU";
 
 private:
+    void ObserveWait(int milliseconds);
+
     std::time_t m_startSeconds;
     std::int64_t m_elapsedMs = 0;
     std::map<int, std::string> m_status;

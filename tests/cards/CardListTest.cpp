@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "cards/CardList.h"
+#include "cards/Player.h"
 
 namespace {
 
@@ -93,6 +94,26 @@ TEST(CardList, IndexOfFindsTheFirstOccurrence)
     Fill(list, {2, 9, 4, 9});
     EXPECT_EQ(list.IndexOf(9), 1);
     EXPECT_EQ(list.IndexOf(1), -1);
+}
+
+TEST(CardList, RemoveByValueTakesTheFirstOccurrenceOnly)
+{
+    CCardList list;
+    Fill(list, {2, 9, 4, 9});
+    EXPECT_TRUE(list.Remove(9));
+    EXPECT_EQ(Values(list), (std::vector<int>{2, 4, 9}));
+    EXPECT_FALSE(list.Remove(7));
+    EXPECT_EQ(Values(list), (std::vector<int>{2, 4, 9}));
+}
+
+TEST(Player, RemovingACardTheHandDoesNotHoldThrowsAndKeepsTheHand)
+{
+    CPlayer player;
+    for (int card : {12, 3, 7})
+        player.AddToHand(card);
+    player.RemoveFromHand(7);
+    EXPECT_THROW(player.RemoveFromHand(7), std::out_of_range);
+    EXPECT_EQ(Values(player.hand), (std::vector<int>{3, 12}));
 }
 
 TEST(CardList, RemoveAllEmptiesForAFreshStart)

@@ -36,6 +36,12 @@ TEST(CardPile, RemoveTakesOnlyWhatIsThere)
     EXPECT_EQ(pile.Remove(7), 7);
     EXPECT_EQ(pile.CardCount(), 1);
     EXPECT_EQ(pile.Top(), 3);
+    pile.Push(5);
+    pile.RemoveTop();
+    EXPECT_EQ(pile.Top(), 3);
+    pile.RemoveTop();
+    pile.RemoveTop();
+    EXPECT_EQ(pile.CardCount(), 0);
 }
 
 TEST(CardPile, DrawRandomEmptiesThePileOneCardAtATime)

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <random>
+#include <stdexcept>
+#include <string>
 #include <vector>
 
 #include "QuarleCards.h"
@@ -163,6 +165,69 @@ TEST(HandSearch, AnyMatchesEverySuitAndRank)
     EXPECT_EQ(CardName(search.LowestTrumpFrom(RankNamed('B'))), "-");
     EXPECT_EQ(CardName(search.LowestPlain()), "K7");
     EXPECT_EQ(CardName(search.LowestOfSuit(SUIT_KREUZ)), "XA");
+}
+
+// Every search against a walk through the sorted hand, on random hands and
+// on every suit and rank a caller may pass, the "any" and out-of-range ones
+// included.
+TEST(HandSearch, FindsWhatAWalkThroughTheHandFinds)
+{
+    auto first = [](const std::vector<int>& hand, auto match) {
+        for (int card : hand) {
+            if (match(card))
+                return card;
+        }
+        return NO_CARD;
+    };
+    std::mt19937 random(2024);
+    std::vector<int> deck;
+    for (int card = 1; card <= 32; ++card)
+        deck.push_back(card);
+    for (int round = 0; round < 300; ++round) {
+        std::shuffle(deck.begin(), deck.end(), random);
+        std::vector<int> cards(deck.begin(), deck.begin() + std::uniform_int_distribution(0, 10)(random));
+        std::sort(cards.begin(), cards.end());
+        HandOf hand(cards);
+        int hitting = std::uniform_int_distribution(6, 13)(random);
+        int trump = std::uniform_int_distribution(1, 4)(random);
+        CHandSearch search(hand.cards, hitting, trump);
+        auto plain = [&](int card) { return IsPlain(card, hitting, trump); };
+        auto trumpOf = [&](int card) { return IsTrump(card, trump); };
+        std::string why = CardNames(cards) + " hitting " + std::to_string(hitting) + " trump " + std::to_string(trump);
+        ASSERT_EQ(search.LowestPlain(), first(cards, plain)) << why;
+        ASSERT_EQ(search.LowestTrump(), first(cards, trumpOf)) << why;
+        ASSERT_EQ(search.HoldsTrump(), first(cards, trumpOf) != NO_CARD) << why;
+        for (int suit = -1; suit <= 5; ++suit) {
+            auto ofSuit = [&](int card) { return QuarleSuit(card) == suit; };
+            ASSERT_EQ(search.LowestOfSuit(suit), first(cards, ofSuit)) << why << " suit " << suit;
+            for (int rank = 0; rank <= 14; ++rank) {
+                auto from = [&](int card) { return QuarleRank(card) >= rank; };
+                auto exact = [&](int card) {
+                    return (suit == ANY_SUIT || QuarleSuit(card) == suit) && (rank == ANY_RANK || QuarleRank(card) == rank);
+                };
+                auto beat = [&](auto counts) {
+                    int found = first(cards, [&](int card) { return counts(card) && ofSuit(card) && from(card); });
+                    for (int higher = suit + 1; found == NO_CARD && higher <= SUIT_KREUZ; ++higher)
+                        found = first(cards, [&](int card) { return counts(card) && QuarleSuit(card) == higher; });
+                    return found;
+                };
+                std::string at = why + " suit " + std::to_string(suit) + " rank " + std::to_string(rank);
+                ASSERT_EQ(search.FindInHand(suit, rank), first(cards, exact)) << at;
+                ASSERT_EQ(search.LowestTrumpFrom(rank), first(cards, [&](int card) { return trumpOf(card) && from(card); }))
+                    << at;
+                ASSERT_EQ(search.BeatFrom(rank, suit), beat([](int) { return true; })) << at;
+                ASSERT_EQ(search.PlainBeatFrom(rank, suit), beat(plain)) << at;
+            }
+        }
+    }
+}
+
+TEST(HandSearch, RefusesACardOutsideTheDeck)
+{
+    HandOf hand(std::vector<int>{3, 33});
+    EXPECT_THROW(CHandSearch(hand.cards, 9, 1), std::out_of_range);
+    HandOf none(std::vector<int>{0});
+    EXPECT_THROW(CHandSearch(none.cards, 9, 1), std::out_of_range);
 }
 
 // "hand -> named"; among equal counts the lower rank or suit.
