@@ -107,9 +107,6 @@ public:
     long RoundLimit = 0;
     // Set to leave every running computer turn at its next step.
     bool StopRequested = false;
-    // Nothing shows a box nor keeps its text, as in self-play: the texts of
-    // the deduction and loser boxes are not built, and those boxes not asked.
-    bool BoxesUnseen = false;
     // Told of every lay before it happens: the seat and the card.
     std::function<void(int seat, int card)> onLay;
 

@@ -73,7 +73,7 @@ void CDrommelEngine::ClubNineDeduction(int seat)
     CPlayer& player = m_doc.Seat(seat);
     int penalty = ::ClubNineDeduction(player.hand.GetCount());
     PlaySound(SOUND_DEDUCTION);
-    if (!BoxesUnseen)
+    if (m_doc.platform.ShowsMessages())
         m_doc.platform.MessageBox(DeductionMessage(m_strings, m_doc.settings.LanguageBase, penalty, player.Name));
     player.Score -= penalty;
     m_record.Event("minus", {seat, penalty});

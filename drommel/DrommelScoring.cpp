@@ -20,7 +20,7 @@ void CDrommelEngine::SeatFinished(int seat)
     switch (out.next) {
     case CRoundAfterOut::LastSeatLoses:
         PlaySound(SOUND_LOSER);
-        if (!BoxesUnseen)
+        if (m_doc.platform.ShowsMessages())
             m_doc.platform.MessageBox(
                 LoserMessage(m_strings, m_doc.settings.LanguageBase, m_doc.Seat(out.loser).Name));
         EndRound();

@@ -18,7 +18,6 @@ CSelfPlayResult RunSelfPlay(const CDrommelSelfPlayOptions& options)
     if (options.afterMove)
         table.platform.onWait = [&](int) { options.afterMove(engine); };
     engine.RoundLimit = options.request.rounds;
-    engine.BoxesUnseen = !table.platform.recording && !table.platform.onMessage;
     engine.SetRecord(CGameRecord(options.request.record));
     engine.BeginRecord();
     CSelfPlayResult result = PlayUntilStopped(engine, doc, table, options.request.rounds);

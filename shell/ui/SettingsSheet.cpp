@@ -201,13 +201,13 @@ CEinstellPage::CEinstellPage(const CStringTable& strings, int languageBase, cons
     layout->addWidget(numbers);
     layout->addWidget(speed);
     if (!m_extras.empty()) {
-        auto* extras = new QGroupBox;
-        auto* extrasColumn = new QVBoxLayout(extras);
+        auto* extrasBox = new QGroupBox;
+        auto* extrasColumn = new QVBoxLayout(extrasBox);
         for (const CFlagBox& flag : m_extras) {
             m_extraBoxes.push_back(FlagBox(strings, languageBase, flag));
             extrasColumn->addWidget(m_extraBoxes.back());
         }
-        layout->addWidget(extras);
+        layout->addWidget(extrasBox);
     }
     layout->addStretch();
 }
