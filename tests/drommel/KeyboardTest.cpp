@@ -8,6 +8,7 @@
 #include "drommel/TurnRules.h"
 #include "platform/Keys.h"
 #include "shell/HandMark.h"
+#include "tests/support/KeyFocus.h"
 #include "tests/support/RecordingDrawContext.h"
 
 namespace {
@@ -24,10 +25,7 @@ protected:
     void Key(int key) { view->OnKeyDown(key); }
     bool FocusOn(const std::string& name)
     {
-        int card = CardNamed(name);
-        for (int step = 0; step < 40 && view->FocusedCard() != card; ++step)
-            Key(VK_RIGHT);
-        return view->FocusedCard() == card;
+        return WalkFocusTo(*view, CardNamed(name));
     }
     struct Outcome {
         std::vector<std::string> timeline;

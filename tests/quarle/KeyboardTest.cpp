@@ -5,6 +5,7 @@
 
 #include <algorithm>
 
+#include "../support/KeyFocus.h"
 #include "../support/RecordingDrawContext.h"
 #include "QuarleCards.h"
 #include "platform/Keys.h"
@@ -26,10 +27,7 @@ protected:
     void Key(int key) { view->OnKeyDown(key); }
     bool FocusOn(const std::string& name)
     {
-        int card = CardNamed(name);
-        for (int step = 0; step < 40 && view->FocusedCard() != card; ++step)
-            Key(VK_RIGHT);
-        return view->FocusedCard() == card;
+        return WalkFocusTo(*view, CardNamed(name));
     }
     struct Outcome {
         std::vector<std::string> timeline;

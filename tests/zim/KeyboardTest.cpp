@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <functional>
 
+#include "../support/KeyFocus.h"
 #include "../support/RecordingDrawContext.h"
 #include "platform/Keys.h"
 #include "shell/HandMark.h"
@@ -31,10 +32,7 @@ protected:
     // Walks the focus to the card with Right; false when it never gets there.
     bool FocusOn(const std::string& name)
     {
-        int card = CardNamed(name);
-        for (int step = 0; step < 40 && view->FocusedCard() != card; ++step)
-            Key(VK_RIGHT);
-        return view->FocusedCard() == card;
+        return WalkFocusTo(*view, CardNamed(name));
     }
     // The double click as Qt sends it: press, release, press, double click, release.
     void DoubleClick(Spot spot)
