@@ -13,7 +13,7 @@
 #include "quarle/QuarleDoc.h"
 #include "quarle/QuarleStrings.h"
 #include "shell/GameConfig.h"
-#include "zim/TabuloDoc.h"
+#include "zim/ZimDoc.h"
 #include "zim/ZimStrings.h"
 
 namespace {
@@ -26,7 +26,7 @@ struct CGame {
 CGame MakeGame(const std::string& name, CPlatform& platform)
 {
     if (name == "zim")
-        return {std::make_unique<CTabuloDoc>(platform), &ZimStrings()};
+        return {std::make_unique<CZimDoc>(platform), &ZimStrings()};
     if (name == "quarle")
         return {std::make_unique<CQuarleDoc>(platform), &QuarleStrings()};
     if (name == "drommel")

@@ -3,7 +3,7 @@
 #include <array>
 
 #include "shell/StandingsPictures.h"
-#include "shell/EinstellTexts.h"
+#include "shell/SettingsPageTexts.h"
 
 // Drommel's wave files by slot; an empty name is a slot never played.
 inline constexpr std::array<const char*, 16> DROMMEL_SOUNDS = {
@@ -15,4 +15,4 @@ inline constexpr std::array<const char*, 16> DROMMEL_SOUNDS = {
 inline constexpr CStandingsPictures DROMMEL_STANDINGS_PICTURES{196, {196, 135, 136, 137}};
 
 // Where the settings page takes its texts.
-inline constexpr CEinstellTexts DROMMEL_EINSTELL_TEXTS{137, 139, 141};
+inline constexpr CSettingsPageTexts DROMMEL_EINSTELL_TEXTS{137, 139, 141};

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "shell/EinstellTexts.h"
+#include "shell/SettingsPageTexts.h"
 #include "shell/StandingsPictures.h"
 
 // What the shell shows of a program: its title (a text of its string
@@ -14,7 +14,7 @@ struct CProgramFacts {
     std::string dateGerman;
     std::string dateEnglish;
     CStandingsPictures standings;
-    CEinstellTexts einstell;
+    CSettingsPageTexts einstell;
     // Seat 2 takes part in every game (its switch in the players dialog is locked).
     bool secondSeatAlwaysPlays = false;
 };

@@ -4,7 +4,7 @@
 #include <cstdint>
 
 #include "cards/CardStyle.h"
-#include "zim/TabuloDoc.h"
+#include "zim/ZimDoc.h"
 
 namespace {
 
@@ -15,7 +15,7 @@ namespace {
 // rules accept.
 class CHandIndex {
 public:
-    explicit CHandIndex(const CTabuloDoc& doc)
+    explicit CHandIndex(const CZimDoc& doc)
     {
         const CZimTurn turn = doc.Turn();
         doc.Seat(doc.CurrentSeat).hand.ForEach([&](int number) {
@@ -59,7 +59,7 @@ int FindBySheddingOrder(const CHandIndex& hand, int suit)
     return -1;
 }
 
-int ChooseForWish(const CTabuloDoc& doc, const CHandIndex& hand, int topSuit)
+int ChooseForWish(const CZimDoc& doc, const CHandIndex& hand, int topSuit)
 {
     int card = FindBySheddingOrder(hand, doc.WishedSuit);
     if (card >= 0)
@@ -67,7 +67,7 @@ int ChooseForWish(const CTabuloDoc& doc, const CHandIndex& hand, int topSuit)
     return doc.settings.RuleJackAlways != 0 ? hand.Find(0, RANK_JACK) : hand.Find(topSuit, RANK_JACK);
 }
 
-int ChooseForTop(const CTabuloDoc& doc, const CHandIndex& hand, int topSuit, int topRank)
+int ChooseForTop(const CZimDoc& doc, const CHandIndex& hand, int topSuit, int topRank)
 {
     int card = FindBySheddingOrder(hand, topSuit);
     if (card < 0)
@@ -81,7 +81,7 @@ int ChooseForTop(const CTabuloDoc& doc, const CHandIndex& hand, int topSuit, int
 
 } // namespace
 
-int FindInHand(const CTabuloDoc& doc, int suit, int rank)
+int FindInHand(const CZimDoc& doc, int suit, int rank)
 {
     int found = -1;
     doc.Seat(doc.CurrentSeat).hand.ForEachWhile([&](int number) {
@@ -93,7 +93,7 @@ int FindInHand(const CTabuloDoc& doc, int suit, int rank)
     return found;
 }
 
-int ChooseCard(const CTabuloDoc& doc)
+int ChooseCard(const CZimDoc& doc)
 {
     int top = doc.DiscardPile.Top();
     if (top <= 0)
@@ -117,7 +117,7 @@ int ChooseCard(const CTabuloDoc& doc)
     return ChooseForTop(doc, hand, onTop.suit, onTop.rank);
 }
 
-int MostHeldSuit(const CTabuloDoc& doc)
+int MostHeldSuit(const CZimDoc& doc)
 {
     int held[5] = {0, 0, 0, 0, 0};
     doc.Seat(doc.CurrentSeat).hand.ForEach([&](int number) { ++held[doc.Card(number).suit]; });

@@ -1,6 +1,6 @@
 #pragma once
 
-class CTabuloDoc;
+class CZimDoc;
 
 // How a computer seat picks its move, from the document alone.
 
@@ -9,8 +9,8 @@ constexpr int CHOICE_DRAW = -1;
 constexpr int CHOICE_PASS_EIGHT = -2;
 
 // First card of the current seat's hand matching suit and rank (0 = any), or -1.
-int FindInHand(const CTabuloDoc& doc, int suit, int rank);
+int FindInHand(const CZimDoc& doc, int suit, int rank);
 // The card to lay, CHOICE_DRAW, or CHOICE_PASS_EIGHT.
-int ChooseCard(const CTabuloDoc& doc);
+int ChooseCard(const CZimDoc& doc);
 // The suit the current seat holds most of (ties to Herz, Karo, Kreuz, Pik).
-int MostHeldSuit(const CTabuloDoc& doc);
+int MostHeldSuit(const CZimDoc& doc);

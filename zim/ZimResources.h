@@ -3,7 +3,7 @@
 #include <array>
 
 #include "shell/StandingsPictures.h"
-#include "shell/EinstellTexts.h"
+#include "shell/SettingsPageTexts.h"
 
 // Sound slots of Zim; the results and ranking sounds are the shell's slots
 // 13 and 14.
@@ -39,4 +39,4 @@ inline constexpr std::array<const char*, 20> ZIM_SOUNDS = {
 inline constexpr CStandingsPictures ZIM_STANDINGS_PICTURES{190, {190, 192, 193, 194}};
 
 // Where the settings page takes its texts.
-inline constexpr CEinstellTexts ZIM_EINSTELL_TEXTS{144, 138, 140};
+inline constexpr CSettingsPageTexts ZIM_EINSTELL_TEXTS{144, 138, 140};

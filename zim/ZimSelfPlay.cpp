@@ -1,18 +1,18 @@
 #include "zim/ZimSelfPlay.h"
 
 #include "shell/SelfPlayTable.h"
-#include "zim/TabuloDoc.h"
-#include "zim/TabuloEngine.h"
+#include "zim/ZimDoc.h"
+#include "zim/ZimEngine.h"
 #include "zim/ZimStrings.h"
 
 CSelfPlayResult RunSelfPlay(const CZimSelfPlayOptions& options)
 {
     CSelfPlayTable table(options.request.seed);
-    CTabuloDoc doc(table.platform);
+    CZimDoc doc(table.platform);
     PrepareForSelfPlay(doc);
     doc.CreateCards();
 
-    CTabuloEngine engine(doc, ZimStrings(), table.frame, table.dialogs, nullptr, table.screen);
+    CZimEngine engine(doc, ZimStrings(), table.frame, table.dialogs, nullptr, table.screen);
     if (options.configure)
         options.configure(engine);
     if (options.afterMove)

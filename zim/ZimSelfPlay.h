@@ -4,14 +4,14 @@
 
 #include "shell/SelfPlay.h"
 
-class CTabuloEngine;
+class CZimEngine;
 
 struct CZimSelfPlayOptions {
     CSelfPlayRequest request;
     // Lets a caller change rules and seats before the first deal.
-    std::function<void(CTabuloEngine&)> configure;
+    std::function<void(CZimEngine&)> configure;
     // Called at every computer pause, i.e. between moves.
-    std::function<void(CTabuloEngine&)> afterMove;
+    std::function<void(CZimEngine&)> afterMove;
 };
 
 // Plays rounds with the computer at all four seats, without window, sound,

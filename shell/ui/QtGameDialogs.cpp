@@ -64,7 +64,7 @@ bool CQtGameDialogs::EditSettings(CSettingsDraft& draft, int languageBase)
 {
     const CRulesPage& page = draft.page;
     auto* rules = new CFlagsPage(m_strings, languageBase, page.titleOffset, page.helpKeyword, page.rules, &m_frame);
-    CMyPropertySheet sheet(m_strings, languageBase, m_facts.einstell, draft.Values(), page.settingsPageBoxes, rules,
+    CSettingsSheet sheet(m_strings, languageBase, m_facts.einstell, draft.Values(), page.settingsPageBoxes, rules,
                            m_doc.platform, &m_frame, m_parent);
     if (draft.play != nullptr)
         sheet.SettingsPage().AddPlayBox(*draft.play, languageBase);

@@ -147,9 +147,9 @@ void CFlagsPage::Store(CCommonSettings&) const
         *m_flags[index].flag = m_boxes[index]->isChecked() ? 1 : 0;
 }
 
-// ---- CEinstellPage ----------------------------------------------------------
+// ---- CGeneralSettingsPage ----------------------------------------------------------
 
-CEinstellPage::CEinstellPage(const CStringTable& strings, int languageBase, const CEinstellTexts& texts,
+CGeneralSettingsPage::CGeneralSettingsPage(const CStringTable& strings, int languageBase, const CSettingsPageTexts& texts,
                              const CCommonSettings& values, std::vector<CFlagBox> extras, CPlatform& platform,
                              CFrameState* frame, QWidget* parent)
     : CSheetPage(DialogText(strings, languageBase + texts.tabTitle), HELP_KEYWORD, frame, parent),
@@ -212,21 +212,21 @@ CEinstellPage::CEinstellPage(const CStringTable& strings, int languageBase, cons
     layout->addStretch();
 }
 
-std::vector<CEinstellPage::CField> CEinstellPage::Fields() const
+std::vector<CGeneralSettingsPage::CField> CGeneralSettingsPage::Fields() const
 {
     return {{m_points, POINTS_TO_WIN_RULE.minimum, POINTS_TO_WIN_RULE.maximum, TEXT_POINTS_RANGE},
             {m_cards, CARDS_PER_PLAYER_RULE.minimum, CARDS_PER_PLAYER_RULE.maximum, TEXT_CARDS_RANGE},
             {m_time, COMPUTER_MOVE_TIME_RULE.minimum, COMPUTER_MOVE_TIME_RULE.maximum, TEXT_TIME_RANGE}};
 }
 
-void CEinstellPage::Refuse(QLineEdit* edit, const std::string& text)
+void CGeneralSettingsPage::Refuse(QLineEdit* edit, const std::string& text)
 {
     m_platform.MessageBox(text, CBoxKind::Ok);
     edit->setFocus();
     edit->selectAll();
 }
 
-bool CEinstellPage::CanLeave()
+bool CGeneralSettingsPage::CanLeave()
 {
     const std::vector<CField> fields = Fields();
     for (const CField& field : fields) {
@@ -245,7 +245,7 @@ bool CEinstellPage::CanLeave()
     return true;
 }
 
-void CEinstellPage::Store(CCommonSettings& values) const
+void CGeneralSettingsPage::Store(CCommonSettings& values) const
 {
     // The sheet lets no page be left, nor OK pass, with a number that does not read.
     if (auto points = WholeNumber(m_points->text()))
@@ -269,7 +269,7 @@ void CEinstellPage::Store(CCommonSettings& values) const
     }
 }
 
-void CEinstellPage::AddPlayBox(CPlaySettings& play, int languageBase)
+void CGeneralSettingsPage::AddPlayBox(CPlaySettings& play, int languageBase)
 {
     auto text = [&](int germanId) { return DialogText(PlayStrings(), InLanguage(germanId, languageBase)); };
     m_play = &play;
@@ -346,13 +346,13 @@ void CSoundPage::Store(CCommonSettings& values) const
     values.MidiFile = m_midi->text().toStdString();
 }
 
-// ---- CMyPropertySheet -------------------------------------------------------
+// ---- CSettingsSheet -------------------------------------------------------
 
-CMyPropertySheet::CMyPropertySheet(const CStringTable& strings, int languageBase, const CEinstellTexts& texts,
+CSettingsSheet::CSettingsSheet(const CStringTable& strings, int languageBase, const CSettingsPageTexts& texts,
                                    CCommonSettings& values, std::vector<CFlagBox> extras, CSheetPage* rulesPage,
                                    CPlatform& platform, CFrameState* frame, QWidget* parent)
     : QDialog(parent), m_values(values),
-      m_settingsPage(new CEinstellPage(strings, languageBase, texts, values, std::move(extras), platform, frame)),
+      m_settingsPage(new CGeneralSettingsPage(strings, languageBase, texts, values, std::move(extras), platform, frame)),
       m_rulesPage(rulesPage), m_soundPage(new CSoundPage(strings, languageBase, values, frame))
 {
     auto text = [&](int offset) { return DialogText(strings, languageBase + offset); };
@@ -371,7 +371,7 @@ CMyPropertySheet::CMyPropertySheet(const CStringTable& strings, int languageBase
     }
     // The tab bar alone decides which page shows, so a page can be checked
     // before another one appears.
-    connect(m_tabs, &QTabBar::currentChanged, this, &CMyPropertySheet::OnTabChanged);
+    connect(m_tabs, &QTabBar::currentChanged, this, &CSettingsSheet::OnTabChanged);
     auto* pane = new QFrame;
     pane->setObjectName(QStringLiteral("sheetPane"));
     auto* paneLayout = new QVBoxLayout(pane);
@@ -384,8 +384,8 @@ CMyPropertySheet::CMyPropertySheet(const CStringTable& strings, int languageBase
     m_helpButton = DialogButton(text(TEXT_HELP), "help");
     connect(m_ok, &QPushButton::clicked, this, &QDialog::accept);
     connect(m_cancel, &QPushButton::clicked, this, &QDialog::reject);
-    connect(m_helpButton, &QPushButton::clicked, this, &CMyPropertySheet::OnHelp);
-    new QShortcut(QKeySequence::HelpContents, this, this, &CMyPropertySheet::OnHelp);
+    connect(m_helpButton, &QPushButton::clicked, this, &CSettingsSheet::OnHelp);
+    new QShortcut(QKeySequence::HelpContents, this, this, &CSettingsSheet::OnHelp);
     auto* buttons = new QHBoxLayout;
     buttons->setSpacing(8);
     buttons->addWidget(m_helpButton);
@@ -412,23 +412,23 @@ CMyPropertySheet::CMyPropertySheet(const CStringTable& strings, int languageBase
     layout->setSizeConstraint(QLayout::SetFixedSize);
 }
 
-CSheetPage& CMyPropertySheet::CurrentPage() const
+CSheetPage& CSettingsSheet::CurrentPage() const
 {
     return *m_pages.at(static_cast<std::size_t>(m_stack->currentIndex()));
 }
 
-int CMyPropertySheet::CurrentIndex() const
+int CSettingsSheet::CurrentIndex() const
 {
     return m_stack->currentIndex();
 }
 
-bool CMyPropertySheet::SelectPage(int index)
+bool CSettingsSheet::SelectPage(int index)
 {
     m_tabs->setCurrentIndex(index);
     return CurrentIndex() == index;
 }
 
-void CMyPropertySheet::OnTabChanged(int index)
+void CSettingsSheet::OnTabChanged(int index)
 {
     int previous = m_stack->currentIndex();
     if (index == previous || index < 0)
@@ -448,13 +448,13 @@ void CMyPropertySheet::OnTabChanged(int index)
     m_stack->setCurrentIndex(index);
 }
 
-void CMyPropertySheet::OnHelp()
+void CSettingsSheet::OnHelp()
 {
     if (m_help)
         m_help(CurrentPage().HelpKeyword());
 }
 
-void CMyPropertySheet::accept()
+void CSettingsSheet::accept()
 {
     if (!CurrentPage().CanLeave())
         return;

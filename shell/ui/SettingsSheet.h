@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "shell/CommonSettings.h"
-#include "shell/EinstellTexts.h"
+#include "shell/SettingsPageTexts.h"
 #include "shell/SettingsDraft.h"
 #include "shell/ui/DialogSupport.h"
 
@@ -73,13 +73,13 @@ private:
 
 // Points to win, cards per player, the computer's think time, animation and
 // card speed.
-class CEinstellPage : public CSheetPage {
+class CGeneralSettingsPage : public CSheetPage {
     Q_OBJECT
 public:
     static constexpr char HELP_KEYWORD[] = "Einstellungen verändern";
 
     // `extras` are the game's own boxes below the speed.
-    CEinstellPage(const CStringTable& strings, int languageBase, const CEinstellTexts& texts,
+    CGeneralSettingsPage(const CStringTable& strings, int languageBase, const CSettingsPageTexts& texts,
                   const CCommonSettings& values, std::vector<CFlagBox> extras, CPlatform& platform,
                   CFrameState* frame, QWidget* parent = nullptr);
 
@@ -167,13 +167,13 @@ private:
 // The tabbed rules-and-settings sheet: settings, the game's rules page and
 // sound. A page with wrong entries cannot be left; OK checks the page shown
 // and then takes every page's values.
-class CMyPropertySheet : public QDialog {
+class CSettingsSheet : public QDialog {
     Q_OBJECT
 public:
     // The sheet takes ownership of `rulesPage`. `values` are what the
     // pages show; OK stores every page's entries into them (and the rules
     // page's and `extras`' into their flags), so pass a copy.
-    CMyPropertySheet(const CStringTable& strings, int languageBase, const CEinstellTexts& texts,
+    CSettingsSheet(const CStringTable& strings, int languageBase, const CSettingsPageTexts& texts,
                      CCommonSettings& values, std::vector<CFlagBox> extras, CSheetPage* rulesPage,
                      CPlatform& platform, CFrameState* frame, QWidget* parent = nullptr);
 
@@ -181,7 +181,7 @@ public:
     // The values given, or those confirmed with OK.
     const CCommonSettings& Values() const { return m_values; }
 
-    CEinstellPage& SettingsPage() const { return *m_settingsPage; }
+    CGeneralSettingsPage& SettingsPage() const { return *m_settingsPage; }
     CSheetPage& RulesPage() const { return *m_rulesPage; }
     CSoundPage& SoundPage() const { return *m_soundPage; }
     CSheetPage& CurrentPage() const;
@@ -201,7 +201,7 @@ private:
     void OnHelp();
 
     CCommonSettings& m_values;
-    CEinstellPage* m_settingsPage;
+    CGeneralSettingsPage* m_settingsPage;
     CSheetPage* m_rulesPage;
     CSoundPage* m_soundPage;
     std::vector<CSheetPage*> m_pages;

@@ -77,7 +77,7 @@ public:
     void Store(CCommonSettings&) const override {}
 };
 
-const CEinstellTexts& TextsOf(CProgram program)
+const CSettingsPageTexts& TextsOf(CProgram program)
 {
     if (program.strings == QuarleStrings)
         return QUARLE_EINSTELL_TEXTS;
@@ -105,11 +105,11 @@ struct CSheet {
             extras = {{QUARLE_TEXT_TRICK_WINNER, "trickWinner", &quarle.ShowTrickWinner},
                       {QUARLE_TEXT_BAVARIAN, "bavarian", &quarle.BavarianDeck}};
         }
-        sheet = std::make_unique<CMyPropertySheet>(program.strings(), languageBase, TextsOf(program), *edited,
+        sheet = std::make_unique<CSettingsSheet>(program.strings(), languageBase, TextsOf(program), *edited,
                                                    std::move(extras), rules, platform, &frame);
         sheet->show();
     }
-    CEinstellPage& page() { return sheet->SettingsPage(); }
+    CGeneralSettingsPage& page() { return sheet->SettingsPage(); }
     void Type(QLineEdit* edit, const QString& text)
     {
         edit->selectAll();
@@ -122,7 +122,7 @@ struct CSheet {
     CFrameState frame;
     CZimSettings zim;
     CQuarleSettings quarle;
-    std::unique_ptr<CMyPropertySheet> sheet;
+    std::unique_ptr<CSettingsSheet> sheet;
 };
 
 struct SheetTextCase {
@@ -147,7 +147,7 @@ TEST_P(SheetTexts, PagesAndButtonsTakeTheProgramsTexts)
 {
     const SheetTextCase& c = GetParam();
     CSheet s(c.program, c.languageBase);
-    CMyPropertySheet& sheet = *s.sheet;
+    CSettingsSheet& sheet = *s.sheet;
     EXPECT_EQ(sheet.windowTitle(), Utf8(c.caption));
     ASSERT_EQ(sheet.Tabs()->count(), 3);
     for (int tab = 0; tab < 3; ++tab)
@@ -199,7 +199,7 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(SettingsSheet, ShowsTheValuesGivenAndOkTakesTheChanges)
 {
     CSheet s(ZIM, 1000);
-    CEinstellPage& page = s.page();
+    CGeneralSettingsPage& page = s.page();
     EXPECT_EQ(page.PointsEdit()->text(), "500");
     EXPECT_EQ(page.CardsEdit()->text(), "6");
     EXPECT_EQ(page.TimeEdit()->text(), "800");

@@ -22,7 +22,7 @@
 #include "shell/ui/CardBackDlg.h"
 #include "shell/ui/PlayersDlg.h"
 #include "shell/ui/SettingsSheet.h"
-#include "zim/TabuloDoc.h"
+#include "zim/ZimDoc.h"
 #include "zim/ZimStrings.h"
 #include "shell/ui/QtGameDialogs.h"
 #include "zim/ZimProgram.h"
@@ -50,7 +50,7 @@ protected:
     ZimDialogsWiring() : doc(platform), dialogs(doc, ZimStrings(), frame, images, ZimProgramFacts(), &window) { window.show(); }
 
     CHeadlessPlatform platform;
-    CTabuloDoc doc;
+    CZimDoc doc;
     CFrameState frame;
     CImageTable images;
     QWidget window;
@@ -93,7 +93,7 @@ TEST_F(ZimDialogsWiring, SettingsSheetCarriesZimsRulesAndReportsThroughThePlatfo
     doc.settings.RuleEndRoundWhenOut = 0;
     std::unique_ptr<CSettingsDraft> draft = doc.DraftSettings();
     WhenOpen([this](QDialog& dialog) {
-        auto& sheet = dynamic_cast<CMyPropertySheet&>(dialog);
+        auto& sheet = dynamic_cast<CSettingsSheet&>(dialog);
         EXPECT_EQ(frame.HelpTopic, "Einstellungen verändern");
         sheet.SettingsPage().PointsEdit()->setText(QStringLiteral("50"));
         sheet.accept(); // refused: the box goes to the game's platform

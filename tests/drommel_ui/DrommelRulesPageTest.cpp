@@ -26,10 +26,10 @@ namespace {
 
 // Acts on the sheet once it is up; closes every dialog when none came, so a
 // broken test fails instead of waiting for ever.
-void WhenOpen(std::function<void(CMyPropertySheet&)> act)
+void WhenOpen(std::function<void(CSettingsSheet&)> act)
 {
     QTimer::singleShot(0, [act] {
-        if (auto* sheet = qobject_cast<CMyPropertySheet*>(QApplication::activeModalWidget())) {
+        if (auto* sheet = qobject_cast<CSettingsSheet*>(QApplication::activeModalWidget())) {
             act(*sheet);
             return;
         }
@@ -93,7 +93,7 @@ TEST_F(DrommelRulesPage, TheFourOptionsInTheLanguageCheckedAsTheyStand)
         SCOPED_TRACE(c.languageBase);
         SetRules({0, 1, 1, 0});
         std::unique_ptr<CSettingsDraft> draft = doc.DraftSettings();
-        WhenOpen([&](CMyPropertySheet& sheet) {
+        WhenOpen([&](CSettingsSheet& sheet) {
             EXPECT_EQ(sheet.Tabs()->tabText(1).toStdString(), c.tab);
             ASSERT_TRUE(sheet.SelectPage(1));
             EXPECT_EQ(frame.HelpTopic, "Spielregeln einstellen");
@@ -119,7 +119,7 @@ TEST_F(DrommelRulesPage, CancelKeepsTheOptions)
 {
     SetRules({1, 1, 0, 0});
     std::unique_ptr<CSettingsDraft> draft = doc.DraftSettings();
-    WhenOpen([](CMyPropertySheet& sheet) {
+    WhenOpen([](CSettingsSheet& sheet) {
         ASSERT_TRUE(sheet.SelectPage(1));
         auto& rules = dynamic_cast<CFlagsPage&>(sheet.RulesPage());
         for (int index = 0; index < 4; ++index)

@@ -14,7 +14,7 @@
 #include "shell/GameConfig.h"
 #include "shell/Ranking.h"
 #include "shell/ScriptedStandingsView.h"
-#include "zim/TabuloDoc.h"
+#include "zim/ZimDoc.h"
 #include "zim/ZimStrings.h"
 
 namespace {
@@ -98,7 +98,7 @@ void FuzzRankingFile(const std::uint8_t* data, std::size_t size, const CStringTa
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
-    FuzzRankingFile<CTabuloDoc>(data, size, ZimStrings());
+    FuzzRankingFile<CZimDoc>(data, size, ZimStrings());
     FuzzRankingFile<CQuarleDoc>(data, size, QuarleStrings());
     FuzzRankingFile<CDrommelDoc>(data, size, DrommelStrings());
     return 0;

@@ -32,7 +32,7 @@ struct CQuarleSheet {
         draft = doc.DraftSettings();
         const CRulesPage& page = draft->page;
         rules = new CFlagsPage(QuarleStrings(), languageBase, page.titleOffset, page.helpKeyword, page.rules, &frame);
-        sheet = std::make_unique<CMyPropertySheet>(QuarleStrings(), languageBase, QuarleProgramFacts().einstell,
+        sheet = std::make_unique<CSettingsSheet>(QuarleStrings(), languageBase, QuarleProgramFacts().einstell,
                                                    draft->Values(), page.settingsPageBoxes, rules, platform, &frame);
         sheet->show();
     }
@@ -42,7 +42,7 @@ struct CQuarleSheet {
     CQuarleDoc doc;
     std::unique_ptr<CSettingsDraft> draft;
     CFlagsPage* rules = nullptr;
-    std::unique_ptr<CMyPropertySheet> sheet;
+    std::unique_ptr<CSettingsSheet> sheet;
 };
 
 } // namespace
@@ -85,7 +85,7 @@ TEST(QuarleSettingsSheet, TheRulesPageShowsBothRulesAndOkStoresThem)
 TEST(QuarleSettingsSheet, TheSettingsPageCarriesTheTrickWinnerAndTheDeck)
 {
     CQuarleSheet s(1000);
-    CEinstellPage& page = s.sheet->SettingsPage();
+    CGeneralSettingsPage& page = s.sheet->SettingsPage();
     EXPECT_EQ(page.ExtraBox(0)->text(), Utf8("Nach jedem Stich zeigen, wer ihn erhalten hat"));
     EXPECT_EQ(page.ExtraBox(1)->text(), Utf8("Kartenblatt aus Bayern"));
     EXPECT_TRUE(page.ExtraBox(0)->isChecked());

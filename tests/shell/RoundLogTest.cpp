@@ -6,7 +6,7 @@
 #include "platform/headless/HeadlessPlatform.h"
 #include "shell/GameRecord.h"
 #include "shell/RoundLog.h"
-#include "zim/TabuloDoc.h"
+#include "zim/ZimDoc.h"
 
 namespace {
 
@@ -55,7 +55,7 @@ protected:
     }
 
     CHeadlessPlatform platform;
-    CTabuloDoc doc;
+    CZimDoc doc;
     CRoundLog log;
     std::ostringstream written;
     CGameRecord record;

@@ -5,7 +5,7 @@
 #include "shell/GameResults.h"
 #include "shell/ScriptedStandingsView.h"
 #include "ShellTestSupport.h"
-#include "zim/TabuloDoc.h"
+#include "zim/ZimDoc.h"
 #include "zim/ZimSettings.h"
 #include "zim/ZimStrings.h"
 
@@ -21,14 +21,14 @@ protected:
 
 TEST_F(ZimConfigTest, DocumentStartsWithTheFileDefaults)
 {
-    CTabuloDoc doc(platform);
+    CZimDoc doc(platform);
     EXPECT_TRUE(doc.ConfigValues() == DefaultConfig(ZimConfigLayout(), doc.settings.LanguageBase));
 }
 
 TEST_F(ZimConfigTest, FirstStartAnnouncesAsksAndWritesTheChosenLanguage)
 {
     platform.systemLanguage = "ENG";
-    CTabuloDoc doc(platform);
+    CZimDoc doc(platform);
     int preset = 0;
     EXPECT_FALSE(ReadConfig(doc, ZimStrings(), [&](int languageBase) {
         preset = languageBase;
@@ -43,7 +43,7 @@ TEST_F(ZimConfigTest, FirstStartAnnouncesAsksAndWritesTheChosenLanguage)
 
 TEST_F(ZimConfigTest, SavedSettingsComeBackInTheNextRun)
 {
-    CTabuloDoc saved(platform);
+    CZimDoc saved(platform);
     saved.Seat(1).Name = "Fritz";
     saved.Seat(2).Plays = 0;
     saved.Seat(3).Computer = 0;
@@ -60,7 +60,7 @@ TEST_F(ZimConfigTest, SavedSettingsComeBackInTheNextRun)
     saved.settings.CardSpeed = 20;
     ASSERT_TRUE(WriteConfig(saved, ZimStrings()));
 
-    CTabuloDoc next(platform);
+    CZimDoc next(platform);
     EXPECT_TRUE(ReadConfig(next, ZimStrings(), nullptr));
     EXPECT_TRUE(next.ConfigValues() == saved.ConfigValues());
     EXPECT_EQ(next.settings.BackgroundColor, (CColor{10, 20, 30}));
@@ -71,7 +71,7 @@ TEST_F(ZimConfigTest, SavedSettingsComeBackInTheNextRun)
 
 TEST_F(ZimConfigTest, FailedWriteShowsZimsOwnWording)
 {
-    CTabuloDoc doc(platform);
+    CZimDoc doc(platform);
     doc.settings.LanguageBase = LANGUAGE_ENGLISH;
     {
         CDiskFull full;
@@ -83,7 +83,7 @@ TEST_F(ZimConfigTest, FailedWriteShowsZimsOwnWording)
 
 TEST_F(ZimConfigTest, GameResultsGoToZimsRankingFileWithItsSounds)
 {
-    CTabuloDoc doc(platform);
+    CZimDoc doc(platform);
     doc.Seat(0).Score = 210;
     doc.Seat(2).Score = 35;
     CScriptedStandingsView view;

@@ -6,8 +6,8 @@
 #include "quarle/QuarleDoc.h"
 #include "quarle/QuarleView.h"
 #include "quarle/ui/QuarleGame.h"
-#include "zim/TabuloDoc.h"
-#include "zim/TabuloView.h"
+#include "zim/ZimDoc.h"
+#include "zim/ZimView.h"
 #include "zim/ui/ZimGame.h"
 
 namespace {
@@ -40,17 +40,17 @@ CStormGame Zim()
 {
     return {"Zim", &ZimGame,
             [](const CGameDoc& gameDoc, CGameTable& table) {
-                const auto& doc = static_cast<const CTabuloDoc&>(gameDoc);
+                const auto& doc = static_cast<const CZimDoc&>(gameDoc);
                 CCardCensus census;
-                census.Moving(static_cast<CTabuloView&>(table).Engine().MovingCard());
+                census.Moving(static_cast<CZimView&>(table).Engine().MovingCard());
                 CountHands(doc, census);
                 census.Pile(doc, "draw pile", doc.DrawPile.Cards());
                 census.Pile(doc, "discard pile", doc.DiscardPile.Cards());
                 return census;
             },
-            [](CGameTable& table) { return static_cast<CTabuloView&>(table).Engine().Busy(); },
+            [](CGameTable& table) { return static_cast<CZimView&>(table).Engine().Busy(); },
             [](const CGameDoc& gameDoc) {
-                const auto& doc = static_cast<const CTabuloDoc&>(gameDoc);
+                const auto& doc = static_cast<const CZimDoc&>(gameDoc);
                 return PersonsCardsAnd(doc, {&doc.DrawPile, &doc.DiscardPile});
             }};
 }

@@ -7,7 +7,7 @@
 namespace {
 
 // Each of the 32 cards lies in exactly one place and says so itself.
-void ExpectEveryCardPlacedOnce(const CTabuloDoc& doc)
+void ExpectEveryCardPlacedOnce(const CZimDoc& doc)
 {
     std::multiset<int> seen;
     for (int seat = 0; seat < SEAT_COUNT; ++seat) {
@@ -46,7 +46,7 @@ TEST_F(ZimTable, NewDocumentTakesTheSharedDefaultsAndTheSystemLanguage)
         SCOPED_TRACE(c.why);
         platform.systemLanguage = c.systemLanguage;
         // A document of its own: the fixture turns the glides off in its one.
-        CTabuloDoc fresh(platform);
+        CZimDoc fresh(platform);
 
         CZimSettings expected = DefaultSettings(ZimSettingsTable());
         expected.LanguageBase = c.languageBase;
@@ -76,7 +76,7 @@ TEST_F(ZimTable, SettingsFolderGetsItsSeparator)
 {
     std::string bare = settingsFolder.substr(0, settingsFolder.size() - 1);
     platform.settingsDirectory = bare;
-    CTabuloDoc fresh(platform);
+    CZimDoc fresh(platform);
     EXPECT_EQ(fresh.WindowsDirectory, bare + "/");
     EXPECT_EQ(fresh.ConfigPath(), bare + "/zim32.ini");
 }

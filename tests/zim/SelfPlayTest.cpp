@@ -8,8 +8,8 @@
 
 #include "cards/CardStyle.h"
 #include "zim/ZimSelfPlay.h"
-#include "zim/TabuloDoc.h"
-#include "zim/TabuloEngine.h"
+#include "zim/ZimDoc.h"
+#include "zim/ZimEngine.h"
 
 namespace {
 
@@ -31,9 +31,9 @@ std::string Describe(const PlaySetup& setup)
     return text.str();
 }
 
-void Configure(CTabuloEngine& view, const PlaySetup& setup)
+void Configure(CZimEngine& view, const PlaySetup& setup)
 {
-    CTabuloDoc& doc = view.Document();
+    CZimDoc& doc = view.Document();
     doc.settings.RuleLayAfterDraw = setup.rules & 1;
     doc.settings.RuleEightOnEight = (setup.rules >> 1) & 1;
     doc.settings.RuleJackAlways = (setup.rules >> 2) & 1;
@@ -57,9 +57,9 @@ void Configure(CTabuloEngine& view, const PlaySetup& setup)
 // first fault found, or nothing.
 class CTableChecker {
 public:
-    std::string Check(CTabuloEngine& view)
+    std::string Check(CZimEngine& view)
     {
-        const CTabuloDoc& doc = view.Document();
+        const CZimDoc& doc = view.Document();
         std::uint32_t seen = 0;
         for (int seat = 0; seat < SEAT_COUNT; ++seat) {
             int previous = 0;
@@ -155,14 +155,14 @@ std::string PlayChecked(const PlaySetup& setup, long seed, long rounds, CTableCh
     CZimSelfPlayOptions options;
     options.request.rounds = rounds;
     options.request.seed = seed;
-    options.configure = [&](CTabuloEngine& engine) {
+    options.configure = [&](CZimEngine& engine) {
         Configure(engine, setup);
         // Every card the computer lays must be one the rules allow, and a
         // wished suit is obeyed by the next card (or a jack).
         engine.onLay = [&](int seat, int card) {
             if (!fault.empty())
                 return;
-            const CTabuloDoc& doc = engine.Document();
+            const CZimDoc& doc = engine.Document();
             const CCard& laid = doc.Card(card);
             std::string what = "seat " + std::to_string(seat) + " laid card " + std::to_string(card);
             if (!engine.Verdict(card).legal)
@@ -173,7 +173,7 @@ std::string PlayChecked(const PlaySetup& setup, long seed, long rounds, CTableCh
                 engine.StopRequested = true;
         };
     };
-    options.afterMove = [&](CTabuloEngine& view) {
+    options.afterMove = [&](CZimEngine& view) {
         if (!fault.empty())
             return;
         fault = checker.Check(view);

@@ -72,7 +72,7 @@ void ZimTable::Rebuild()
     commands.reset();
     view.reset();
     doc.reset();
-    doc = std::make_unique<CTabuloDoc>(platform);
+    doc = std::make_unique<CZimDoc>(platform);
     doc->settings.AnimateCards = 0;
     doc->CreateCards();
     auto chooseSuit = [this](int) {
@@ -83,7 +83,7 @@ void ZimTable::Rebuild()
         suits.pop_front();
         return suit;
     };
-    view = std::make_unique<CTabuloView>(host, *doc, ZimStrings(), frame, dialogs, chooseSuit);
+    view = std::make_unique<CZimView>(host, *doc, ZimStrings(), frame, dialogs, chooseSuit);
     engine = &view->Engine();
     commands = std::make_unique<CGameCommands>(*doc, *view, dialogs, frame, ZimStrings(), ZimCommandIds(),
                                                ZimCommandTexts());

@@ -14,8 +14,8 @@
 #include "shell/FrameState.h"
 #include "shell/GameCommands.h"
 #include "shell/ScriptedGameDialogs.h"
-#include "zim/TabuloDoc.h"
-#include "zim/TabuloView.h"
+#include "zim/ZimDoc.h"
+#include "zim/ZimView.h"
 
 // A Zim table without a window: scripted platform, glides off unless a test
 // turns them on, and helpers to set up hands and piles card by card. Each
@@ -76,10 +76,10 @@ protected:
     // The suits the person wishes after a jack, in order; Karo when none is left.
     std::deque<int> suits;
     int suitDialogs = 0;
-    std::unique_ptr<CTabuloDoc> doc;
-    std::unique_ptr<CTabuloView> view;
+    std::unique_ptr<CZimDoc> doc;
+    std::unique_ptr<CZimView> view;
     // The view's round engine.
-    CTabuloEngine* engine = nullptr;
+    CZimEngine* engine = nullptr;
     std::unique_ptr<CGameCommands> commands;
 
 private:

@@ -31,8 +31,8 @@
 #include "platform/qt/ViewWidget.h"
 #include "shell/MenuLayout.h"
 #include "shell/PlayTexts.h"
-#include "zim/TabuloDoc.h"
-#include "zim/TabuloView.h"
+#include "zim/ZimDoc.h"
+#include "zim/ZimView.h"
 #include "zim/ZimCommands.h"
 #include "zim/ZimProgram.h"
 #include "shell/ui/GameWindow.h"
@@ -197,7 +197,7 @@ protected:
     CGameWindow& Open(int languageBase)
     {
         window.reset();
-        doc = std::make_unique<CTabuloDoc>(platform);
+        doc = std::make_unique<CZimDoc>(platform);
         doc->settings.AnimateCards = 0;
         doc->settings.ComputerMoveTime = 1;
         doc->settings.SoundOn = 0;
@@ -233,7 +233,7 @@ protected:
     }
 
     CQtPlatform platform;
-    std::unique_ptr<CTabuloDoc> doc;
+    std::unique_ptr<CZimDoc> doc;
     std::unique_ptr<CGameWindow> window;
 };
 
@@ -529,7 +529,7 @@ TEST_F(ZimMainFrame, ViewItemsToggleBarsAndKeepTheirChecks)
 
 TEST_F(ZimMainFrame, ViewItemsWorkBeforeTheWindowIsShown)
 {
-    doc = std::make_unique<CTabuloDoc>(platform);
+    doc = std::make_unique<CZimDoc>(platform);
     doc->settings.LanguageBase = GERMAN;
     window = std::make_unique<CGameWindow>(platform, *doc, ZimGame());
     window->SetupToolbarAndMenu();
@@ -647,7 +647,7 @@ TEST_F(ZimMainFrame, LanguageAtStartFollowsTheLocale)
         else
             unsetenv("LANG");
         window.reset();
-        doc = std::make_unique<CTabuloDoc>(platform);
+        doc = std::make_unique<CZimDoc>(platform);
         EXPECT_EQ(doc->settings.LanguageBase, c.languageBase);
         window = std::make_unique<CGameWindow>(platform, *doc, ZimGame());
         window->SetupToolbarAndMenu();

@@ -7,8 +7,8 @@
 #include "shell/FrameState.h"
 #include "shell/ScriptedGameDialogs.h"
 #include "tests/support/PaintingHost.h"
-#include "zim/TabuloDoc.h"
-#include "zim/TabuloView.h"
+#include "zim/ZimDoc.h"
+#include "zim/ZimView.h"
 #include "zim/ZimStrings.h"
 
 // The window repaints only what the table invalidated: through deals, the
@@ -21,11 +21,11 @@ protected:
     ZimRepaint() : host(platform, images)
     {
         platform.settingsDirectory = ::testing::TempDir();
-        doc = std::make_unique<CTabuloDoc>(platform);
+        doc = std::make_unique<CZimDoc>(platform);
         doc->settings.AnimateCards = 1;
         doc->CreateCards();
         RenderCardArtwork(images, doc->CardStyle(), doc->GermanSuitedFaces(), 1.0);
-        view = std::make_unique<CTabuloView>(host, *doc, ZimStrings(), frame, dialogs, [](int) { return 1; });
+        view = std::make_unique<CZimView>(host, *doc, ZimStrings(), frame, dialogs, [](int) { return 1; });
         host.view = view.get();
     }
 
@@ -52,8 +52,8 @@ protected:
     CPaintingHost host;
     CFrameState frame;
     CScriptedGameDialogs dialogs;
-    std::unique_ptr<CTabuloDoc> doc;
-    std::unique_ptr<CTabuloView> view;
+    std::unique_ptr<CZimDoc> doc;
+    std::unique_ptr<CZimView> view;
 };
 
 TEST_F(ZimRepaint, PartialRepaintsMatchAWholeRepaintThroughDealsAndTurns)

@@ -17,8 +17,8 @@
 #include "platform/qt/SdlSoundSystem.h"
 #include "platform/qt/ViewWidget.h"
 #include "shell/ui/GameWindow.h"
-#include "zim/TabuloDoc.h"
-#include "zim/TabuloView.h"
+#include "zim/ZimDoc.h"
+#include "zim/ZimView.h"
 #include "zim/ui/ZimGame.h"
 
 namespace {
@@ -27,7 +27,7 @@ class ZimScaledWindow : public ::testing::Test {
 protected:
     ZimScaledWindow() : platform(QStringLiteral("Zim Zim"), std::make_unique<CSdlSoundSystem>(TAVOLETTE_TEST_DATA))
     {
-        doc = std::make_unique<CTabuloDoc>(platform);
+        doc = std::make_unique<CZimDoc>(platform);
         doc->settings.CardSpeed = 40;
         doc->settings.ComputerMoveTime = 0;
         doc->CreateCards();
@@ -36,7 +36,7 @@ protected:
     }
 
     CViewWidget& Table() { return window->Table(); }
-    CTabuloView& View() { return static_cast<CTabuloView&>(window->Game()); }
+    CZimView& View() { return static_cast<CZimView&>(window->Game()); }
     // The window pixel where a table pixel begins.
     QPoint OnWindow(int x, int y)
     {
@@ -61,7 +61,7 @@ protected:
     }
 
     CQtPlatform platform;
-    std::unique_ptr<CTabuloDoc> doc;
+    std::unique_ptr<CZimDoc> doc;
     std::unique_ptr<CGameWindow> window;
 };
 

@@ -20,8 +20,8 @@
 #include "shell/FrameState.h"
 #include "cards/CardStyle.h"
 #include "zim/ComputerChoice.h"
-#include "zim/TabuloDoc.h"
-#include "zim/TabuloView.h"
+#include "zim/ZimDoc.h"
+#include "zim/ZimView.h"
 #include "zim/ZimCommands.h"
 #include "shell/ui/GameWindow.h"
 #include "zim/ui/ZimGame.h"
@@ -70,7 +70,7 @@ class ZimWholeGame : public ::testing::Test {
 protected:
     ZimWholeGame() : platform(QStringLiteral("Zim Zim"), std::make_unique<CSdlSoundSystem>(TAVOLETTE_TEST_DATA))
     {
-        doc = std::make_unique<CTabuloDoc>(platform);
+        doc = std::make_unique<CZimDoc>(platform);
         doc->settings.AnimateCards = 0;
         doc->settings.ComputerMoveTime = 1;
         doc->settings.PointsToWin = 100;
@@ -120,7 +120,7 @@ protected:
     }
 
     CQtPlatform platform;
-    std::unique_ptr<CTabuloDoc> doc;
+    std::unique_ptr<CZimDoc> doc;
     std::unique_ptr<CGameWindow> window;
 };
 

@@ -11,8 +11,8 @@
 #include "platform/qt/QtPlatform.h"
 #include "platform/qt/SdlSoundSystem.h"
 #include "platform/qt/ViewWidget.h"
-#include "zim/TabuloDoc.h"
-#include "zim/TabuloView.h"
+#include "zim/ZimDoc.h"
+#include "zim/ZimView.h"
 #include "zim/ZimStrings.h"
 #include "shell/ui/GameWindow.h"
 #include "zim/ui/ZimGame.h"
@@ -36,7 +36,7 @@ protected:
     ZimWindowTest()
         : platform(QStringLiteral("Zim Zim"), std::make_unique<CSdlSoundSystem>(TAVOLETTE_TEST_DATA))
     {
-        doc = std::make_unique<CTabuloDoc>(platform);
+        doc = std::make_unique<CZimDoc>(platform);
         doc->settings.CardSpeed = 40;
         doc->settings.ComputerMoveTime = 200;
         doc->CreateCards();
@@ -44,7 +44,7 @@ protected:
     }
 
     CQtPlatform platform;
-    std::unique_ptr<CTabuloDoc> doc;
+    std::unique_ptr<CZimDoc> doc;
     std::unique_ptr<CGameWindow> window;
 };
 
@@ -87,7 +87,7 @@ TEST_F(ZimWindowTest, OpensCentredAndDealsOntoTheGreenTable)
 
 TEST_F(ZimWindowTest, AClickDuringTheFirstDealIsDroppedNotCarriedOutLater)
 {
-    auto& view = static_cast<CTabuloView&>(window->Game());
+    auto& view = static_cast<CZimView&>(window->Game());
     bool clickedWhileDealing = false;
     // A click on the draw pile once the first round is being dealt, however
     // long the window takes to come up.

@@ -1,7 +1,7 @@
 #include "zim/ui/ZimGame.h"
 
-#include "zim/TabuloDoc.h"
-#include "zim/TabuloView.h"
+#include "zim/ZimDoc.h"
+#include "zim/ZimView.h"
 #include "zim/ZimMenus.h"
 #include "zim/ZimProgram.h"
 #include "zim/ZimSelfPlay.h"
@@ -18,7 +18,7 @@ std::unique_ptr<CGameTable> MakeTable(CViewHost& host, CGameDoc& doc, CFrameStat
         dialog.exec();
         return dialog.Result();
     };
-    return std::make_unique<CTabuloView>(host, static_cast<CTabuloDoc&>(doc), ZimStrings(), frame, dialogs,
+    return std::make_unique<CZimView>(host, static_cast<CZimDoc&>(doc), ZimStrings(), frame, dialogs,
                                          chooseSuit);
 }
 
@@ -36,7 +36,7 @@ const CGameProgram& ZimGame()
         .commandIds = ZimCommandIds,
         .commandTexts = ZimCommandTexts,
         .makeDoc = [](CPlatform& platform) -> std::unique_ptr<CGameDoc> {
-            return std::make_unique<CTabuloDoc>(platform);
+            return std::make_unique<CZimDoc>(platform);
         },
         .makeTable = MakeTable,
         // The hands reach x 280 and y 406; the piles stand 81 from the right

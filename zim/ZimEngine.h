@@ -10,7 +10,7 @@ struct CFrameState;
 class CGameDialogs;
 class CStringTable;
 class CTableScreen;
-class CTabuloDoc;
+class CZimDoc;
 
 // Asks the person which suit to wish after a jack: 1 Karo, 2 Herz, 3 Kreuz,
 // 4 Pik (anything else counts as Karo).
@@ -19,9 +19,9 @@ using CSuitChooser = std::function<int(int languageBase)>;
 // Zim's round: dealing, the turn rules, the computer seats and scoring, on
 // the document. Reaches the table only through the screen, and the person
 // through the platform (sounds, boxes, status, waits) and the dialogs.
-class CTabuloEngine {
+class CZimEngine {
 public:
-    CTabuloEngine(CTabuloDoc& doc, const CStringTable& strings, CFrameState& frame, CGameDialogs& dialogs,
+    CZimEngine(CZimDoc& doc, const CStringTable& strings, CFrameState& frame, CGameDialogs& dialogs,
                   CSuitChooser chooseSuit, CTableScreen& screen);
 
     // The first deal of the run: every card onto the draw pile, a new round
@@ -68,7 +68,7 @@ public:
     void EndGame();
 
     std::string Text(int germanId) const;
-    CTabuloDoc& Document() { return m_doc; }
+    CZimDoc& Document() { return m_doc; }
     // Something runs that the person must not play into: cards are dealt or
     // collected, a computer seat plays, a pause or a message waits.
     bool Busy() const;
@@ -103,7 +103,7 @@ private:
     void Warn(int germanId);
     void SetStatus(int pane, int germanId);
 
-    CTabuloDoc& m_doc;
+    CZimDoc& m_doc;
     const CStringTable& m_strings;
     CFrameState& m_frame;
     CGameDialogs& m_dialogs;

@@ -1,11 +1,11 @@
-#include "zim/TabuloDoc.h"
+#include "zim/ZimDoc.h"
 
 #include "platform/Platform.h"
 #include "zim/ZimDeck.h"
 #include "zim/ZimResources.h"
 #include "zim/ZimRulesPage.h"
 
-CTabuloDoc::CTabuloDoc(CPlatform& platformServices)
+CZimDoc::CZimDoc(CPlatform& platformServices)
     : CGameDoc(platformServices, ZIM_CARDS, ZIM_SOUNDS, "zim32.rng"),
       settings(DefaultSettings(ZimSettingsTable())),
       DiscardPile(platformServices.Clock(), ZIM_CARDS.placeholder)
@@ -13,27 +13,27 @@ CTabuloDoc::CTabuloDoc(CPlatform& platformServices)
     settings.LanguageBase = LanguageBaseFor(platform.SystemLanguage());
 }
 
-std::unique_ptr<CSettingsDraft> CTabuloDoc::DraftSettings()
+std::unique_ptr<CSettingsDraft> CZimDoc::DraftSettings()
 {
     return std::make_unique<CSettingsDraftOf<CZimSettings>>(settings, ZimRulesPage);
 }
 
-const CConfigLayout& CTabuloDoc::ConfigLayout() const
+const CConfigLayout& CZimDoc::ConfigLayout() const
 {
     return ZimConfigLayout();
 }
 
-void CTabuloDoc::StoreSettings(CConfigValues& values) const
+void CZimDoc::StoreSettings(CConfigValues& values) const
 {
     ::StoreSettings(ZimSettingsTable(), settings, values);
 }
 
-void CTabuloDoc::LoadSettings(const CConfigValues& values)
+void CZimDoc::LoadSettings(const CConfigValues& values)
 {
     ::LoadSettings(ZimSettingsTable(), values, settings);
 }
 
-int CTabuloDoc::PointsOf(int rank) const
+int CZimDoc::PointsOf(int rank) const
 {
     switch (rank) {
     case RANK_JACK:
@@ -49,7 +49,7 @@ int CTabuloDoc::PointsOf(int rank) const
     }
 }
 
-int CTabuloDoc::NextSeat()
+int CZimDoc::NextSeat()
 {
     Current().HasDrawn = 0;
     DrawnThisClick = 0;
@@ -74,7 +74,7 @@ int CTabuloDoc::NextSeat()
     return skipped;
 }
 
-CZimTurn CTabuloDoc::Turn() const
+CZimTurn CZimDoc::Turn() const
 {
     CZimTurn turn;
     int top = DiscardPile.Top();

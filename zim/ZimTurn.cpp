@@ -1,5 +1,5 @@
 // What a seat may do in its turn and what each card does.
-#include "zim/TabuloEngine.h"
+#include "zim/ZimEngine.h"
 
 #include "cards/CardStyle.h"
 #include "platform/Platform.h"
@@ -7,7 +7,7 @@
 #include "zim/ComputerChoice.h"
 #include "shell/TableScreen.h"
 #include "zim/LayVerdict.h"
-#include "zim/TabuloDoc.h"
+#include "zim/ZimDoc.h"
 #include "zim/ZimTexts.h"
 #include "zim/ZimResources.h"
 
@@ -44,26 +44,26 @@ int WishSound(int suit, bool german)
 
 } // namespace
 
-void CTabuloEngine::Warn(int germanId)
+void CZimEngine::Warn(int germanId)
 {
     m_doc.PlaySound(SOUND_WRONG);
     m_doc.platform.MessageBox(Text(germanId));
 }
 
-void CTabuloEngine::MoveBackToHand(int number)
+void CZimEngine::MoveBackToHand(int number)
 {
     CPlayer& player = m_doc.Current();
     MoveCard(number, player.HandX, player.HandY);
     LayoutHand(m_doc.CurrentSeat, true);
 }
 
-CLayVerdict CTabuloEngine::Verdict(int card) const
+CLayVerdict CZimEngine::Verdict(int card) const
 {
     const CCard& laid = m_doc.Card(card);
     return JudgeLay(m_doc.Turn(), m_doc.settings, laid.suit, laid.rank);
 }
 
-int CTabuloEngine::CanLay(int card)
+int CZimEngine::CanLay(int card)
 {
     CLayVerdict verdict = Verdict(card);
     for (std::size_t index = 0; index < verdict.refusals.size(); ++index) {
@@ -77,7 +77,7 @@ int CTabuloEngine::CanLay(int card)
     return verdict.legal ? 1 : 0;
 }
 
-void CTabuloEngine::LayCard(int number, int glide)
+void CZimEngine::LayCard(int number, int glide)
 {
     if (onLay)
         onLay(m_doc.CurrentSeat, number);
@@ -123,7 +123,7 @@ void CTabuloEngine::LayCard(int number, int glide)
     }
 }
 
-int CTabuloEngine::DrawCard(int toHand)
+int CZimEngine::DrawCard(int toHand)
 {
     CPlayer& player = m_doc.Current();
     if (player.HasDrawn != 0 && m_doc.PendingDraws == 0) {
@@ -172,7 +172,7 @@ int CTabuloEngine::DrawCard(int toHand)
     return 1;
 }
 
-void CTabuloEngine::ChooseWish()
+void CZimEngine::ChooseWish()
 {
     if (m_doc.Current().Computer != 0) {
         m_doc.WishedSuit = MostHeldSuit(m_doc);
@@ -185,7 +185,7 @@ void CTabuloEngine::ChooseWish()
     ShowStatus();
 }
 
-void CTabuloEngine::ShowStatus()
+void CZimEngine::ShowStatus()
 {
     if (m_doc.WishedSuit != 0 && m_doc.settings.SoundOn != 0 && m_doc.PendingDraws == 0)
         m_doc.PlaySound(WishSound(m_doc.WishedSuit, m_doc.German()));
@@ -203,7 +203,7 @@ void CTabuloEngine::ShowStatus()
     m_doc.platform.UpdateStatusBar();
 }
 
-void CTabuloEngine::OnNextPlayer()
+void CZimEngine::OnNextPlayer()
 {
     if (m_frame.ComputerBusy != 0) {
         m_doc.platform.MessageBox(Text(TEXT_COMPUTER_BUSY));
@@ -231,7 +231,7 @@ void CTabuloEngine::OnNextPlayer()
     TurnPassed("pass");
 }
 
-void CTabuloEngine::EndTurnAfterDraw()
+void CZimEngine::EndTurnAfterDraw()
 {
     record.Event("pass", {m_doc.CurrentSeat});
     m_doc.SevenActive = 0;

@@ -2,7 +2,7 @@
 
 // Where the settings page of a program takes its texts (offsets from the
 // language base).
-struct CEinstellTexts {
+struct CSettingsPageTexts {
     int tabTitle;
     int speedLabel;
     int firstSpeed; // slow, medium, fast follow one another

@@ -1,10 +1,10 @@
 // Zim's own command: the next player. The other commands are the shell's.
-#include "zim/TabuloView.h"
+#include "zim/ZimView.h"
 
-#include "zim/TabuloDoc.h"
+#include "zim/ZimDoc.h"
 #include "zim/ZimCommands.h"
 
-bool CTabuloView::OnCommand(int id)
+bool CZimView::OnCommand(int id)
 {
     if (id != ID_NEXT_PLAYER && id != ID_NEXT_PLAYER_EN)
         return false;

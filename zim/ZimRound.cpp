@@ -1,6 +1,6 @@
 // The course of a round: collecting, dealing, turning up, refilling and
 // laying out hands.
-#include "zim/TabuloEngine.h"
+#include "zim/ZimEngine.h"
 
 #include <vector>
 
@@ -8,11 +8,11 @@
 #include "platform/Platform.h"
 #include "shell/FrameState.h"
 #include "shell/TableScreen.h"
-#include "zim/TabuloDoc.h"
+#include "zim/ZimDoc.h"
 #include "zim/ZimTexts.h"
 #include "zim/ZimResources.h"
 
-void CTabuloEngine::NewRound()
+void CZimEngine::NewRound()
 {
     ++RoundsStarted;
     if (RoundLimit > 0 && RoundsStarted > RoundLimit) {
@@ -58,7 +58,7 @@ void CTabuloEngine::NewRound()
     m_screen.RepaintAll();
 }
 
-void CTabuloEngine::CollectCards()
+void CZimEngine::CollectCards()
 {
     SetStatus(0, TEXT_COLLECTING);
     for (int seat = 0; seat < SEAT_COUNT; ++seat) {
@@ -86,7 +86,7 @@ void CTabuloEngine::CollectCards()
     SetStatus(0, TEXT_READY);
 }
 
-void CTabuloEngine::DealCards()
+void CZimEngine::DealCards()
 {
     SetStatus(0, TEXT_DEALING);
     m_doc.PlaySound(SOUND_DEAL);
@@ -118,7 +118,7 @@ void CTabuloEngine::DealCards()
     m_movingCard = 0;
 }
 
-void CTabuloEngine::TurnUpCard(int requested)
+void CZimEngine::TurnUpCard(int requested)
 {
     int number = requested == -1 ? m_doc.DrawPile.DrawRandom() : m_doc.DrawPile.Remove(requested);
     if (number == -1) {
@@ -150,7 +150,7 @@ void CTabuloEngine::TurnUpCard(int requested)
     }
 }
 
-void CTabuloEngine::RefillDrawPile()
+void CZimEngine::RefillDrawPile()
 {
     int top = m_doc.DiscardPile.Top();
     while (m_doc.DiscardPile.CardCount() > 0) {
@@ -163,7 +163,7 @@ void CTabuloEngine::RefillDrawPile()
         TurnUpCard(top);
 }
 
-void CTabuloEngine::LayoutHand(int seat, bool includeMoving)
+void CZimEngine::LayoutHand(int seat, bool includeMoving)
 {
     if (!m_screen.Watched())
         return;
@@ -191,7 +191,7 @@ void CTabuloEngine::LayoutHand(int seat, bool includeMoving)
     });
 }
 
-void CTabuloEngine::RecordSeats()
+void CZimEngine::RecordSeats()
 {
     if (!record.Active())
         return;
@@ -203,7 +203,7 @@ void CTabuloEngine::RecordSeats()
     record.Event("seats", {}, seats);
 }
 
-void CTabuloEngine::RecordHand(const char* event, int seat)
+void CZimEngine::RecordHand(const char* event, int seat)
 {
     if (!record.Active())
         return;
@@ -212,7 +212,7 @@ void CTabuloEngine::RecordHand(const char* event, int seat)
     record.Event(event, {seat}, cards);
 }
 
-void CTabuloEngine::PlaceHand(int seat)
+void CZimEngine::PlaceHand(int seat)
 {
     if (!m_screen.Watched())
         return;

@@ -1,10 +1,10 @@
-#include "zim/TabuloView.h"
+#include "zim/ZimView.h"
 
 #include "cards/CardStyle.h"
 #include "platform/Platform.h"
 #include "zim/LayVerdict.h"
 #include "shell/BusyScope.h"
-#include "zim/TabuloDoc.h"
+#include "zim/ZimDoc.h"
 #include "zim/ZimResources.h"
 #include "zim/ZimTexts.h"
 
@@ -19,7 +19,7 @@ constexpr int HALF_CARD_HEIGHT = 48;
 
 } // namespace
 
-CTabuloView::CTabuloView(CViewHost& host, CTabuloDoc& doc, const CStringTable& strings, CFrameState& frame,
+CZimView::CZimView(CViewHost& host, CZimDoc& doc, const CStringTable& strings, CFrameState& frame,
                          CGameDialogs& dialogs, CSuitChooser chooseSuit)
     : CCardTableView(host, doc, CMoveVerb::Lays),
       m_doc(doc),
@@ -29,7 +29,7 @@ CTabuloView::CTabuloView(CViewHost& host, CTabuloDoc& doc, const CStringTable& s
     m_engine.record.SetListener(&RoundLog());
 }
 
-void CTabuloView::OnInitialUpdate()
+void CZimView::OnInitialUpdate()
 {
     m_client = GetClientRect();
     PlacePiles();
@@ -43,25 +43,25 @@ void CTabuloView::OnInitialUpdate()
     m_engine.StartFirstRound();
 }
 
-void CTabuloView::OfferComputerTurn()
+void CZimView::OfferComputerTurn()
 {
     if (!m_engine.Busy() && m_doc.Current().Computer != 0)
         m_engine.ComputerTurn();
 }
 
-void CTabuloView::OnSize(int, int)
+void CZimView::OnSize(int, int)
 {
     m_client = GetClientRect();
     if (m_client.Width() > 0 && m_client.Height() > 0)
         PlacePiles();
 }
 
-CRect CTabuloView::PanelArea() const
+CRect CZimView::PanelArea() const
 {
     return {0, 0, PANEL_WIDTH, GetClientRect().bottom};
 }
 
-void CTabuloView::PlacePiles()
+void CZimView::PlacePiles()
 {
     m_doc.DrawPile.x = m_client.right - 81;
     m_doc.DrawPile.y = m_client.bottom - 262;
@@ -74,7 +74,7 @@ void CTabuloView::PlacePiles()
     }
 }
 
-void CTabuloView::OnPaint(CDrawContext& dc)
+void CZimView::OnPaint(CDrawContext& dc)
 {
     m_client = GetClientRect();
     dc.FillRect(m_client, m_doc.settings.BackgroundColor);
@@ -96,7 +96,7 @@ void CTabuloView::OnPaint(CDrawContext& dc)
         m_doc.Card(moving).Draw(dc);
 }
 
-void CTabuloView::PaintSeatPanel(CDrawContext& dc, int seat)
+void CZimView::PaintSeatPanel(CDrawContext& dc, int seat)
 {
     const CPlayer& player = m_doc.Seat(seat);
     CColor table = m_doc.settings.BackgroundColor;
@@ -112,7 +112,7 @@ void CTabuloView::PaintSeatPanel(CDrawContext& dc, int seat)
     dc.DrawLabel(1, top + 80, turn, WHITE, table, width);
 }
 
-int CTabuloView::HitTestHand(int x, int y) const
+int CZimView::HitTestHand(int x, int y) const
 {
     int hit = 0;
     for (int number = 1; number < CARD_COUNT; ++number) {
@@ -123,7 +123,7 @@ int CTabuloView::HitTestHand(int x, int y) const
     return hit;
 }
 
-void CTabuloView::PickUp(int number, int x, int y, bool layoutHand, int button)
+void CZimView::PickUp(int number, int x, int y, bool layoutHand, int button)
 {
     CCard& card = m_doc.Card(number);
     SetCapture();
@@ -136,7 +136,7 @@ void CTabuloView::PickUp(int number, int x, int y, bool layoutHand, int button)
     card.MoveTo(*this, x - HALF_CARD_WIDTH, y - HALF_CARD_HEIGHT);
 }
 
-int CTabuloView::LetGo()
+int CZimView::LetGo()
 {
     int card = m_held;
     ReleaseCapture();
@@ -145,7 +145,7 @@ int CTabuloView::LetGo()
     return card;
 }
 
-void CTabuloView::ReturnHeldCard()
+void CZimView::ReturnHeldCard()
 {
     if (m_heldButton == 0)
         return;
@@ -155,24 +155,24 @@ void CTabuloView::ReturnHeldCard()
     m_engine.SetMovingCard(0);
 }
 
-void CTabuloView::NewRound()
+void CZimView::NewRound()
 {
     ReturnHeldCard();
     m_engine.NewRound();
 }
 
-void CTabuloView::QuietRestart()
+void CZimView::QuietRestart()
 {
     ReturnHeldCard();
     m_engine.QuietRestart();
 }
 
-bool CTabuloView::PersonsTurn() const
+bool CZimView::PersonsTurn() const
 {
     return m_doc.Current().Computer == 0;
 }
 
-void CTabuloView::OnLButtonDown(int, int x, int y)
+void CZimView::OnLButtonDown(int, int x, int y)
 {
     EndKeyboardPlay();
     if (RefusedWhileBusy() || m_heldButton != 0 || !PersonsTurn())
@@ -193,7 +193,7 @@ void CTabuloView::OnLButtonDown(int, int x, int y)
     PickUp(dragged, x, y, m_doc.DrawnThisClick == 0, MK_LBUTTON);
 }
 
-void CTabuloView::OnMouseMove(int flags, int x, int y)
+void CZimView::OnMouseMove(int flags, int x, int y)
 {
     bool onlyLeft = flags == MK_LBUTTON;
     bool onlyRight = flags == MK_RBUTTON;
@@ -201,7 +201,7 @@ void CTabuloView::OnMouseMove(int flags, int x, int y)
         m_doc.Card(m_held).MoveTo(*this, x - HALF_CARD_WIDTH, y - HALF_CARD_HEIGHT);
 }
 
-void CTabuloView::OnLButtonUp(int, int x, int y)
+void CZimView::OnLButtonUp(int, int x, int y)
 {
     if (m_heldButton != MK_LBUTTON)
         return;
@@ -215,7 +215,7 @@ void CTabuloView::OnLButtonUp(int, int x, int y)
     DropBack(dragged);
 }
 
-void CTabuloView::DropBack(int dragged)
+void CZimView::DropBack(int dragged)
 {
     CCard& card = m_doc.Card(dragged);
     card.covered = m_savedCovered;
@@ -231,7 +231,7 @@ void CTabuloView::DropBack(int dragged)
         m_engine.EndTurnAfterDraw();
 }
 
-void CTabuloView::OnRButtonDown(int, int x, int y)
+void CZimView::OnRButtonDown(int, int x, int y)
 {
     EndKeyboardPlay();
     if (RefusedWhileBusy() || m_heldButton != 0 || !PersonsTurn())
@@ -250,7 +250,7 @@ void CTabuloView::OnRButtonDown(int, int x, int y)
     PickUp(hit, x, y, true, MK_RBUTTON);
 }
 
-void CTabuloView::OnRButtonUp(int, int, int)
+void CZimView::OnRButtonUp(int, int, int)
 {
     if (m_heldButton != MK_RBUTTON)
         return;
@@ -267,7 +267,7 @@ void CTabuloView::OnRButtonUp(int, int, int)
     m_engine.SetMovingCard(0);
 }
 
-void CTabuloView::OnLButtonDblClk(int, int x, int y)
+void CZimView::OnLButtonDblClk(int, int x, int y)
 {
     if (RefusedWhileBusy() || !PersonsTurn())
         return;
@@ -285,7 +285,7 @@ void CTabuloView::OnLButtonDblClk(int, int x, int y)
     m_engine.LayoutHand(refused.owner, true);
 }
 
-bool CTabuloView::MayPlay(int card) const
+bool CZimView::MayPlay(int card) const
 {
     // The next click or key forgets a card drawn with an earlier one.
     CZimTurn turn = m_doc.Turn();
@@ -294,13 +294,13 @@ bool CTabuloView::MayPlay(int card) const
     return JudgeLay(turn, m_doc.settings, laid.suit, laid.rank).legal;
 }
 
-void CTabuloView::PlayCard(int card)
+void CZimView::PlayCard(int card)
 {
     if (m_heldButton == 0 && PersonsTurn())
         QuickLay(card);
 }
 
-bool CTabuloView::QuickLay(int card)
+bool CZimView::QuickLay(int card)
 {
     m_doc.DrawnThisClick = 0;
     if (m_doc.Card(card).owner != m_doc.CurrentSeat)
@@ -313,7 +313,7 @@ bool CTabuloView::QuickLay(int card)
     return laid;
 }
 
-void CTabuloView::DrawKey()
+void CZimView::DrawKey()
 {
     if (m_heldButton != 0 || !PersonsTurn() || m_doc.DrawPile.hasCards != 1)
         return;
@@ -327,7 +327,7 @@ void CTabuloView::DrawKey()
         m_engine.EndTurnAfterDraw();
 }
 
-void CTabuloView::CancelHeld()
+void CZimView::CancelHeld()
 {
     if (m_heldButton == MK_LBUTTON) {
         DropBack(LetGo());

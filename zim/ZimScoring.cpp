@@ -1,15 +1,15 @@
 // Points for going out, the end of a round and of a game.
-#include "zim/TabuloEngine.h"
+#include "zim/ZimEngine.h"
 
 #include "platform/Platform.h"
 #include "shell/GoingOutBonus.h"
 #include "shell/TableScreen.h"
-#include "zim/TabuloDoc.h"
+#include "zim/ZimDoc.h"
 #include "zim/ZimTexts.h"
 #include "zim/ZimResources.h"
 #include "shell/GameDialogs.h"
 
-void CTabuloEngine::SeatFinished(int seat)
+void CZimEngine::SeatFinished(int seat)
 {
     int inRound = 0;
     int points = 0;
@@ -43,7 +43,7 @@ void CTabuloEngine::SeatFinished(int seat)
     }
 }
 
-void CTabuloEngine::ShowLoserMessage()
+void CZimEngine::ShowLoserMessage()
 {
     int loser = -1;
     for (int seat = 0; seat < SEAT_COUNT; ++seat) {
@@ -64,7 +64,7 @@ void CTabuloEngine::ShowLoserMessage()
     m_doc.platform.MessageBox(text);
 }
 
-void CTabuloEngine::EndRound()
+void CZimEngine::EndRound()
 {
     m_doc.CurrentSeat = 0;
     record.Event("score", {m_doc.Seat(0).Score, m_doc.Seat(1).Score, m_doc.Seat(2).Score, m_doc.Seat(3).Score});
@@ -79,7 +79,7 @@ void CTabuloEngine::EndRound()
     NewRound();
 }
 
-void CTabuloEngine::EndGame()
+void CZimEngine::EndGame()
 {
     m_dialogs.ShowGameResults();
     m_doc.ResetScores();

@@ -1,11 +1,11 @@
 // Turns of the seats the computer plays.
-#include "zim/TabuloEngine.h"
+#include "zim/ZimEngine.h"
 
 #include "platform/Platform.h"
 #include "shell/FrameState.h"
 #include "zim/ComputerChoice.h"
 #include "shell/TableScreen.h"
-#include "zim/TabuloDoc.h"
+#include "zim/ZimDoc.h"
 #include "zim/ZimTexts.h"
 #include "zim/ZimResources.h"
 
@@ -16,7 +16,7 @@ constexpr int FORCED_DRAW_PAUSE_MS = 300;
 // A computer turn that hands the turn to another computer seat asks for its
 // turn here; it is played when the running one has finished, so that a long
 // chain of computer seats never deepens the stack.
-void CTabuloEngine::ComputerTurn()
+void CZimEngine::ComputerTurn()
 {
     if (m_inComputerTurns) {
         m_computerTurnDue = true;
@@ -31,7 +31,7 @@ void CTabuloEngine::ComputerTurn()
     m_inComputerTurns = false;
 }
 
-void CTabuloEngine::ComputerTurnOnce()
+void CZimEngine::ComputerTurnOnce()
 {
     m_frame.ComputerBusy = 1;
     m_doc.platform.Wait(m_doc.settings.ComputerMoveTime);
@@ -70,7 +70,7 @@ void CTabuloEngine::ComputerTurnOnce()
     m_frame.ComputerBusy = 0;
 }
 
-void CTabuloEngine::ComputerDraws()
+void CZimEngine::ComputerDraws()
 {
     if (m_doc.PendingDraws == 0) {
         DrawCard(1);
@@ -85,7 +85,7 @@ void CTabuloEngine::ComputerDraws()
     }
 }
 
-void CTabuloEngine::TurnPassed(const char* event)
+void CZimEngine::TurnPassed(const char* event)
 {
     record.Event(event, {m_doc.CurrentSeat});
     if (m_doc.DrawPile.hasCards == 0 && ExhaustedRoundOver())
@@ -97,7 +97,7 @@ void CTabuloEngine::TurnPassed(const char* event)
 
 // With the draw pile spent, a full lap of seats that could only pass ends the
 // round without points.
-bool CTabuloEngine::ExhaustedRoundOver()
+bool CZimEngine::ExhaustedRoundOver()
 {
     ++m_passesWithoutCards;
     int inRound = 0;

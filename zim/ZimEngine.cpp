@@ -1,25 +1,25 @@
-#include "zim/TabuloEngine.h"
+#include "zim/ZimEngine.h"
 
 #include "platform/Language.h"
 #include "platform/Platform.h"
 #include "platform/StringTable.h"
 #include "shell/FrameState.h"
 #include "shell/TableScreen.h"
-#include "zim/TabuloDoc.h"
+#include "zim/ZimDoc.h"
 
-CTabuloEngine::CTabuloEngine(CTabuloDoc& doc, const CStringTable& strings, CFrameState& frame,
+CZimEngine::CZimEngine(CZimDoc& doc, const CStringTable& strings, CFrameState& frame,
                              CGameDialogs& dialogs, CSuitChooser chooseSuit, CTableScreen& screen)
     : m_doc(doc), m_strings(strings), m_frame(frame), m_dialogs(dialogs), m_chooseSuit(std::move(chooseSuit)),
       m_screen(screen)
 {
 }
 
-std::string CTabuloEngine::Text(int germanId) const
+std::string CZimEngine::Text(int germanId) const
 {
     return m_strings.Load(InLanguage(germanId, m_doc.settings.LanguageBase));
 }
 
-void CTabuloEngine::SetStatus(int pane, int germanId)
+void CZimEngine::SetStatus(int pane, int germanId)
 {
     if (!m_screen.Watched())
         return;
@@ -27,7 +27,7 @@ void CTabuloEngine::SetStatus(int pane, int germanId)
     m_doc.platform.UpdateStatusBar();
 }
 
-void CTabuloEngine::StartFirstRound()
+void CZimEngine::StartFirstRound()
 {
     m_doc.WishedSuit = 0;
     for (int number = 1; number < CARD_COUNT; ++number) {
@@ -44,7 +44,7 @@ void CTabuloEngine::StartFirstRound()
         m_doc.platform.Sound().StartMusic(m_doc.settings.MidiFile);
 }
 
-void CTabuloEngine::OnMusicNotify(int code)
+void CZimEngine::OnMusicNotify(int code)
 {
     if (code != MUSIC_NOTIFY_SUCCESSFUL)
         return;
@@ -52,12 +52,12 @@ void CTabuloEngine::OnMusicNotify(int code)
     m_doc.platform.Sound().StartMusic(m_doc.settings.MidiFile);
 }
 
-bool CTabuloEngine::Busy() const
+bool CZimEngine::Busy() const
 {
     return m_dealing || m_frame.ComputerBusy != 0;
 }
 
-void CTabuloEngine::MoveCard(int card, int x, int y)
+void CZimEngine::MoveCard(int card, int x, int y)
 {
     if (m_doc.settings.AnimateCards != 0)
         m_screen.GlideCard(m_doc.Card(card), x, y, m_doc.settings.CardSpeed);
@@ -65,7 +65,7 @@ void CTabuloEngine::MoveCard(int card, int x, int y)
         m_screen.MoveCard(m_doc.Card(card), x, y);
 }
 
-void CTabuloEngine::NextSeat()
+void CZimEngine::NextSeat()
 {
     int skipped = m_doc.NextSeat();
     if (skipped >= 0)
@@ -73,7 +73,7 @@ void CTabuloEngine::NextSeat()
     m_screen.RepaintPanels();
 }
 
-void CTabuloEngine::QuietRestart()
+void CZimEngine::QuietRestart()
 {
     int animate = m_doc.settings.AnimateCards;
     m_doc.settings.AnimateCards = 0;

@@ -9,9 +9,9 @@
 
 // Zim's game document: besides what every game holds, the discard pile, the
 // state of the round and Zim's settings. Lives as long as the program.
-class CTabuloDoc : public CGameDoc {
+class CZimDoc : public CGameDoc {
 public:
-    explicit CTabuloDoc(CPlatform& platform);
+    explicit CZimDoc(CPlatform& platform);
 
     CCommonSettings& Common() override { return settings; }
     std::unique_ptr<CSettingsDraft> DraftSettings() override;

@@ -1,13 +1,13 @@
 #pragma once
 
 #include "shell/CardTableView.h"
-#include "zim/TabuloEngine.h"
+#include "zim/ZimEngine.h"
 
 // Zim's table: places the piles, paints, and turns the mouse and the keys
 // into moves of the round engine it owns.
-class CTabuloView : public CCardTableView {
+class CZimView : public CCardTableView {
 public:
-    CTabuloView(CViewHost& host, CTabuloDoc& doc, const CStringTable& strings, CFrameState& frame,
+    CZimView(CViewHost& host, CZimDoc& doc, const CStringTable& strings, CFrameState& frame,
                 CGameDialogs& dialogs, CSuitChooser chooseSuit);
 
     // CGameTable
@@ -34,7 +34,7 @@ public:
     void PlacePiles();
     int HitTestHand(int x, int y) const;
 
-    CTabuloEngine& Engine() { return m_engine; }
+    CZimEngine& Engine() { return m_engine; }
     // A card is held with the right button.
     bool RightDragging() const { return m_heldButton == MK_RBUTTON; }
 
@@ -66,9 +66,9 @@ private:
     void ReturnHeldCard();
     bool PersonsTurn() const;
 
-    CTabuloDoc& m_doc;
+    CZimDoc& m_doc;
     CFrameState& m_frame;
-    CTabuloEngine m_engine;
+    CZimEngine m_engine;
     CRect m_client;
     int m_savedCovered = 0;
     // The card a press picked up, and the button holding it (0: none).
