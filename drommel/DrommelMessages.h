@@ -4,10 +4,8 @@
 
 #include "platform/StringTable.h"
 
-// The two messages built from parts around a seat's name, in the language
-// whose texts start at languageBase (1000 German, 5000 English).
+// The deduction message, built from parts around a seat's name, in the
+// language whose texts start at languageBase (1000 German, 5000 English).
 
 // "27 Punkte werden Peter abgezogen, ..." / "27 points will be deducted from Peter's account, ..."
 std::string DeductionMessage(const CStringTable& texts, int languageBase, int points, const std::string& name);
-// The seat left over when all the others have gone out.
-std::string LoserMessage(const CStringTable& texts, int languageBase, const std::string& name);

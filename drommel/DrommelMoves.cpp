@@ -34,7 +34,7 @@ void CDrommelEngine::LayCard(int number, int glide, const CDrommelTurn& before)
 {
     if (onLay)
         onLay(m_doc.CurrentSeat, number);
-    m_record.Event("lay", {m_doc.CurrentSeat, number});
+    record.Event("lay", {m_doc.CurrentSeat, number});
     CCard& card = m_doc.Card(number);
     int seat = card.owner;
     m_movingCard = number;
@@ -51,7 +51,7 @@ void CDrommelEngine::LayCard(int number, int glide, const CDrommelTurn& before)
     card.ShowBack(0);
     // On the pile before any message, so that a resize meanwhile keeps it in place.
     m_doc.DiscardPile.Push(number);
-    RepaintPile(m_doc.DiscardPile);
+    m_screen.RepaintPile(m_doc.DiscardPile);
     m_movingCard = 0;
     if (ClubNineDeducts(before, number))
         ClubNineDeduction(seat);
@@ -76,7 +76,7 @@ void CDrommelEngine::ClubNineDeduction(int seat)
     if (m_doc.platform.ShowsMessages())
         m_doc.platform.MessageBox(DeductionMessage(m_strings, m_doc.settings.LanguageBase, penalty, player.Name));
     player.Score -= penalty;
-    m_record.Event("minus", {seat, penalty});
+    record.Event("minus", {seat, penalty});
     m_screen.RepaintAll();
 }
 
@@ -88,7 +88,7 @@ int CDrommelEngine::DrawCard(int toHand)
         // The pile is back as soon as a refill finds cards for it.
         pile.hasCards = pile.CardCount() > 0 ? 1 : 0;
         if (pile.hasCards == 0) {
-            RepaintPile(pile);
+            m_screen.RepaintPile(pile);
             if (!m_exhaustionShown) {
                 m_exhaustionShown = true;
                 m_doc.platform.MessageBox(Text(TEXT_ALL_CARDS_OUT));
@@ -98,10 +98,10 @@ int CDrommelEngine::DrawCard(int toHand)
     // The top card stays as it was, and with it the nine warning.
     int number = pile.hasCards != 0 ? pile.DrawRandom() : -1;
     if (number < 0) {
-        m_record.Event("nodraw", {m_doc.CurrentSeat});
+        record.Event("nodraw", {m_doc.CurrentSeat});
         return 0;
     }
-    m_record.Event("draw", {m_doc.CurrentSeat, number});
+    record.Event("draw", {m_doc.CurrentSeat, number});
     CPlayer& player = m_doc.Current();
     CCard& card = m_doc.Card(number);
     m_movingCard = number;

@@ -18,7 +18,7 @@ CSelfPlayResult RunSelfPlay(const CDrommelSelfPlayOptions& options)
     if (options.afterMove)
         table.platform.onWait = [&](int) { options.afterMove(engine); };
     engine.RoundLimit = options.request.rounds;
-    engine.SetRecord(CGameRecord(options.request.record));
+    engine.record = CGameRecord(options.request.record);
     engine.BeginRecord();
     CSelfPlayResult result = PlayUntilStopped(engine, doc, table, options.request.rounds);
     // Drommel counts the rounds it began, which a stop may leave short.

@@ -23,7 +23,7 @@ CDrommelView::CDrommelView(CViewHost& host, CDrommelDoc& doc, const CStringTable
 {
     CGameRecord record;
     record.SetListener(&RoundLog());
-    m_engine.SetRecord(record);
+    m_engine.record = record;
 }
 
 void CDrommelView::OnInitialUpdate()

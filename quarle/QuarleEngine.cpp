@@ -11,66 +11,14 @@
 
 CQuarleEngine::CQuarleEngine(CQuarleDoc& doc, const CStringTable& strings, CFrameState& frame,
                              CGameDialogs& dialogs, CNamer namer, CTableScreen& screen)
-    : m_doc(doc), m_strings(strings), m_frame(frame), m_dialogs(dialogs), m_namer(std::move(namer)),
-      m_screen(screen), m_deckSetting(doc.settings.BavarianDeck)
+    : CRoundFlow(doc, strings, frame, dialogs, screen), m_doc(doc), m_namer(std::move(namer)),
+      m_deckSetting(doc.settings.BavarianDeck)
 {
 }
 
-const std::string& CQuarleEngine::Text(int germanId) const
+void CQuarleEngine::BeforeFirstRound()
 {
-    return m_strings.Load(InLanguage(germanId, m_doc.settings.LanguageBase));
-}
-
-void CQuarleEngine::SetStatus(int pane, int germanId)
-{
-    if (m_screen.Watched())
-        SetStatus(pane, Text(germanId));
-}
-
-void CQuarleEngine::SetStatus(int pane, const std::string& text)
-{
-    if (!m_screen.Watched())
-        return;
-    m_doc.platform.SetStatusText(pane, text);
-    m_doc.platform.UpdateStatusBar();
-}
-
-bool CQuarleEngine::Busy() const
-{
-    return m_dealing || m_frame.ComputerBusy != 0;
-}
-
-void CQuarleEngine::StartFirstRound()
-{
-    for (int number = 1; number < CARD_COUNT; ++number) {
-        CCard& card = m_doc.Card(number);
-        m_doc.DrawPile.Push(number);
-        card.SetPosition(m_doc.DrawPile.x, m_doc.DrawPile.y);
-        card.inHand = 0;
-        card.owner = -1;
-        card.covered = 0;
-    }
-    m_frame.ComputerBusy = 0;
     m_deckSetting = m_doc.settings.BavarianDeck;
-    NewRound();
-    if (m_doc.settings.MusicOn != 0)
-        m_doc.platform.Sound().StartMusic(m_doc.settings.MidiFile);
-}
-
-void CQuarleEngine::OnMusicNotify(int code)
-{
-    if (code != MUSIC_NOTIFY_SUCCESSFUL)
-        return;
-    m_doc.platform.Sound().StopMusic(m_doc.settings.MidiFile);
-    m_doc.platform.Sound().StartMusic(m_doc.settings.MidiFile);
-}
-
-void CQuarleEngine::MoveCard(CCard& card, int x, int y)
-{
-    if (m_doc.settings.AnimateCards != 0)
-        m_screen.GlideCard(card, x, y, m_doc.settings.CardSpeed);
-    else
-        m_screen.MoveCard(card, x, y);
 }
 
 void CQuarleEngine::NextSeat()
@@ -92,9 +40,12 @@ void CQuarleEngine::NewGame()
 
 void CQuarleEngine::QuietRestart()
 {
-    // Seats, settings and card back start a new game, for every seat.
+    // Seats, settings and card back start a new game, for every seat: the
+    // first seat names, as after "new game".
     for (int seat = 0; seat < SEAT_COUNT; ++seat)
         m_doc.Seat(seat).Score = 0;
+    RoundWinner = 0;
+    RoundTied = false;
     int animate = m_doc.settings.AnimateCards;
     m_doc.settings.AnimateCards = 0;
     StartRound();

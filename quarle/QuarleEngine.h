@@ -7,8 +7,7 @@
 #include "quarle/NamingRequest.h"
 #include "quarle/Trick.h"
 #include "quarle/TrickStanding.h"
-#include "shell/GameRecord.h"
-#include "shell/TableScreen.h"
+#include "shell/RoundFlow.h"
 
 class CCard;
 struct CFrameState;
@@ -24,32 +23,17 @@ class CStringTable;
 // Everything that waits or glides runs under the frame's busy flag: the
 // computer's turns, dealing and collecting, the pause after a trick. The
 // table takes no input while it is set and the restarting commands refuse.
-class CQuarleEngine {
+class CQuarleEngine : public CRoundFlow {
 public:
     CQuarleEngine(CQuarleDoc& doc, const CStringTable& strings, CFrameState& frame, CGameDialogs& dialogs,
                   CNamer namer, CTableScreen& screen);
 
-    // The first deal of the run: every card onto the draw pile, a new round
-    // and the music.
-    void StartFirstRound();
-    void OnMusicNotify(int code);
-
     // Round flow. NewRound collects, deals and starts the naming.
-    void NewRound();
+    void NewRound() override;
     // "New game": the first seat names again, whatever the last round was.
     void NewGame();
     // Deals again at once without glides, as after a change of settings.
     void QuietRestart();
-    void CollectCards();
-    void DealCards();
-    // Lays the seat's hand out, leaving the moving card where it is unless
-    // `includeMoving`. Only positions on screen change, so without anybody
-    // looking it costs one test.
-    void LayoutHand(int seat, bool includeMoving)
-    {
-        if (m_screen.Watched())
-            LayoutWatchedHand(seat, includeMoving);
-    }
     // Passes the turn and repaints the seat panels.
     void NextSeat();
 
@@ -63,7 +47,7 @@ public:
     // every card, so without anybody looking it costs one test.
     void ShowChoices()
     {
-        if (m_screen.Watched())
+        if (m_watched)
             ShowChangedChoices();
     }
     // The person at the current seat is to name the hitting rank, and
@@ -105,39 +89,21 @@ public:
 
     // Scoring.
     void EndRound();
-    void EndGame();
 
-    // Something runs that the person must not play into: cards are dealt or
-    // collected, a computer seat plays, a pause or a message waits.
-    bool Busy() const;
-    // Cards are collected or dealt.
-    bool Dealing() const { return m_dealing; }
-    const std::string& Text(int germanId) const;
     CQuarleDoc& Document() { return m_doc; }
     const CQuarleDoc& Document() const { return m_doc; }
-    // The card that moves above the others (dealt, played, dragged); 0: none.
-    int MovingCard() const { return m_movingCard; }
-    void SetMovingCard(int card) { m_movingCard = card; }
 
     // The last round's best seat, and whether that best was shared; the
     // next round is named by the winner, after a tie by the last trick's.
     int RoundWinner = 0;
     bool RoundTied = false;
 
-    // Rounds begun since start; self-play counts its rounds by it.
-    long RoundsStarted = 0;
-    // Headless play stops before this many rounds are exceeded (0: never).
-    long RoundLimit = 0;
-    // Set to leave every running sequence at its next step.
-    bool StopRequested = false;
-    // What happens, for another program to read; silent without a stream.
-    CGameRecord record;
-
     // Told of every card before it is played: the seat and the card.
     std::function<void(int seat, int card)> onPlay;
     // Told of a trick's winner before the trick is collected.
     std::function<void(int seat)> onTrickWon;
-    // Told when a round's bonus is given, before a game's end resets scores.
+    // Told when a round's bonus is given, before the scores are written and a
+    // game's end resets them.
     std::function<void()> onRoundScored;
 
 private:
@@ -145,6 +111,8 @@ private:
     void BeginNaming();
     void ChooseStartingSeat();
     void ReturnWonPile();
+    void BeforeFirstRound() override;
+    void RepaintDealtOver() override;
     void AfterHittingRank();
     void AfterTrump();
     void FinishTrick();
@@ -152,25 +120,12 @@ private:
     void ComputerTurnOnce();
     // Writes panes 1 and 2 when what they show has changed.
     void ShowChangedChoices();
-    void LayoutWatchedHand(int seat, bool includeMoving);
     int Name(CNamingRequest::CWhat what, int textId, int preselected, bool readOnly);
-    void MoveCard(CCard& card, int x, int y);
-    // Status texts are built and shown only while somebody looks.
-    void SetStatus(int pane, int germanId);
-    void SetStatus(int pane, const std::string& text);
-    void RecordRoundStart();
-    void RecordScores();
 
     CQuarleDoc& m_doc;
-    const CStringTable& m_strings;
-    CFrameState& m_frame;
-    CGameDialogs& m_dialogs;
     CNamer m_namer;
-    CTableScreen& m_screen;
     CTrick m_trick;
     CTrickStanding m_standing;
-    int m_movingCard = 0;
-    bool m_dealing = false;
     bool m_inComputerTurns = false;
     bool m_computerTurnDue = false;
     // The deck setting the last deal was made under; a change is announced.

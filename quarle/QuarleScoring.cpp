@@ -8,8 +8,7 @@
 #include "quarle/QuarleSound.h"
 #include "quarle/QuarleTexts.h"
 #include "quarle/RoundScore.h"
-#include "shell/GameDialogs.h"
-#include "shell/TableScreen.h"
+#include "shell/MessageTexts.h"
 
 void CQuarleEngine::EndRound()
 {
@@ -27,34 +26,15 @@ void CQuarleEngine::EndRound()
         CPlayer& winner = m_doc.Seat(RoundWinner);
         m_doc.PlaySound(SOUND_ROUND_WON);
         if (showBox)
-            m_doc.platform.MessageBox(winner.Name + " " + Text(TEXT_ROUND_WINNER) + " " +
-                                      std::to_string(outcome.Bonus) + " " + Text(TEXT_POINTS) + ".");
+            m_doc.platform.MessageBox(
+                JoinWords(JoinWords(JoinWords(winner.Name, Text(TEXT_ROUND_WINNER)), std::to_string(outcome.Bonus)),
+                          Text(TEXT_POINTS)) +
+                ".");
         winner.Score += outcome.Bonus;
         record.Event("gain", {RoundWinner, outcome.Bonus});
         m_doc.CurrentSeat = RoundWinner;
     }
-    RecordScores();
     if (onRoundScored)
         onRoundScored();
-    for (int seat = 0; seat < SEAT_COUNT; ++seat) {
-        const CPlayer& player = m_doc.Seat(seat);
-        if (player.Plays != 0 && player.Score >= m_doc.settings.PointsToWin) {
-            EndGame();
-            break;
-        }
-    }
-    m_screen.RepaintPanels();
-    NewRound();
-}
-
-void CQuarleEngine::EndGame()
-{
-    m_dialogs.ShowGameResults();
-    m_doc.ResetScores();
-    record.Event("gameover", {});
-}
-
-void CQuarleEngine::RecordScores()
-{
-    record.Event("score", {m_doc.Seat(0).Score, m_doc.Seat(1).Score, m_doc.Seat(2).Score, m_doc.Seat(3).Score});
+    FinishRound();
 }

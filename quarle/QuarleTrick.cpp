@@ -43,7 +43,7 @@ void CQuarleEngine::PlayCard(int number, bool glide)
     card.covered = 0;
     if (glide) {
         LayoutHand(seat, false);
-        MoveCard(card, place.x, place.y);
+        GlideOrMove(card, place.x, place.y);
     } else {
         m_screen.MoveCard(card, place.x, place.y);
     }
@@ -119,7 +119,7 @@ void CQuarleEngine::CollectTrick()
             continue;
         CCard& card = m_doc.Card(number);
         m_movingCard = number;
-        MoveCard(card, won.x, won.y);
+        GlideOrMove(card, won.x, won.y);
         card.SetPosition(won.x, won.y);
         place.RemoveTop();
         m_screen.RepaintPile(place);

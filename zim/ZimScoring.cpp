@@ -3,11 +3,11 @@
 
 #include "platform/Platform.h"
 #include "shell/GoingOutBonus.h"
+#include "shell/MessageTexts.h"
 #include "shell/TableScreen.h"
 #include "zim/ZimDoc.h"
 #include "zim/ZimTexts.h"
 #include "zim/ZimResources.h"
-#include "shell/GameDialogs.h"
 
 void CZimEngine::SeatFinished(int seat)
 {
@@ -23,12 +23,7 @@ void CZimEngine::SeatFinished(int seat)
     }
     points += GoingOutBonus(inRound);
     m_doc.PlaySound(SOUND_ZIM);
-    m_doc.Seat(seat).Score += points;
-    m_doc.Seat(seat).InRound = 0;
-    record.Event("out", {seat});
-    record.Event("gain", {seat, points});
-    // The new score shows before the loser message or the results.
-    m_screen.RepaintPanels();
+    SeatWentOut(seat, points);
 
     if (inRound == 2) {
         ShowLoserMessage();
@@ -58,30 +53,11 @@ void CZimEngine::ShowLoserMessage()
         m_doc.platform.MessageBox({});
         return;
     }
-    const std::string& name = m_doc.Seat(loser).Name;
-    std::string text = m_doc.German() ? Text(TEXT_LOSER_BEFORE_NAME) + " " + name + " " + Text(TEXT_LOSER_AFTER_NAME)
-                                      : Text(TEXT_LOSER_BEFORE_NAME) + " " + name + "." + Text(TEXT_LOSER_AFTER_NAME);
-    m_doc.platform.MessageBox(text);
+    m_doc.platform.MessageBox(LoserMessage(m_strings, m_doc.settings.LanguageBase, m_doc.Seat(loser).Name));
 }
 
 void CZimEngine::EndRound()
 {
     m_doc.CurrentSeat = 0;
-    record.Event("score", {m_doc.Seat(0).Score, m_doc.Seat(1).Score, m_doc.Seat(2).Score, m_doc.Seat(3).Score});
-    for (int seat = 0; seat < SEAT_COUNT; ++seat) {
-        const CPlayer& player = m_doc.Seat(seat);
-        if (player.Plays != 0 && player.Score >= m_doc.settings.PointsToWin) {
-            EndGame();
-            break;
-        }
-    }
-    m_screen.RepaintPanels();
-    NewRound();
-}
-
-void CZimEngine::EndGame()
-{
-    m_dialogs.ShowGameResults();
-    m_doc.ResetScores();
-    record.Event("gameover", {});
+    FinishRound();
 }

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "drommel/DrommelMessages.h"
+#include "shell/MessageTexts.h"
 #include "drommel/DrommelStrings.h"
 
 namespace {

@@ -4,6 +4,7 @@
 #include <fstream>
 
 #include "drommel/DrommelMessages.h"
+#include "shell/MessageTexts.h"
 #include "drommel/DrommelStrings.h"
 #include "shell/GameConfig.h"
 #include "shell/GameResults.h"

@@ -199,7 +199,8 @@ TEST_F(QuarleCommands, ANewDeckIsStoredAndShownFromTheNextStart)
 }
 
 // The restart after a change of seats, settings or back deals without
-// glides; the naming and the computer's moves that follow glide again.
+// glides and starts a new game: the person names first, whoever won the last
+// round, and the computer's moves after the naming glide again.
 TEST_F(QuarleCommands, AQuietRestartDealsStillAndThenPlaysOnAsSet)
 {
     struct Case {
@@ -211,8 +212,9 @@ TEST_F(QuarleCommands, AQuietRestartDealsStillAndThenPlaysOnAsSet)
         Rebuild();
         Start();
         doc->settings.AnimateCards = 1;
-        // The computer at seat 1 won the last round and names first.
+        // The computer at seat 1 won the last round, a tie before it.
         engine->RoundWinner = 1;
+        engine->RoundTied = true;
         dialogs.players.push_back([](CPlayersValues&) {});
         dialogs.settings.push_back([](CSettingsDraft&) {});
         dialogs.cardBacks.push_back(2);
@@ -227,6 +229,10 @@ TEST_F(QuarleCommands, AQuietRestartDealsStillAndThenPlaysOnAsSet)
         const long rounds = engine->RoundsStarted;
 
         RunCommand(c.id);
+        EXPECT_EQ(doc->CurrentSeat, 0) << c.command;
+        EXPECT_TRUE(engine->AwaitsHumanNaming()) << c.command;
+        namings = {1, 1};
+        engine->HumanNameHittingRank();
         host.onUpdate = nullptr;
 
         EXPECT_EQ(engine->RoundsStarted, rounds + 1) << c.command;

@@ -78,7 +78,7 @@ TEST_F(QuarleRoundEnd, TheWinnersMessageInEnglish)
     doc->settings.ShowTrickWinner = 0;
     PlayAll({"K7", "XA", "K8", "K9"});
     EXPECT_EQ(platform.messages,
-              std::vector<std::string>{"Frank  is the winner of this round and receives 10 points."});
+              std::vector<std::string>{"Frank is the winner of this round and receives 10 points."});
 }
 
 TEST_F(QuarleRoundEnd, ASharedBestGivesNoBonusAndTheLastTricksWinnerNamesNext)

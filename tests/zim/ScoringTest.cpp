@@ -2,11 +2,14 @@
 
 #include <algorithm>
 
+#include "shell/MessageTexts.h"
+#include "zim/ZimStrings.h"
+
 namespace {
 
-const std::string GERMAN_LOSER_PETER = "Es sieht so aus, als wäre diese Runde für  Peter nicht gerade ein Erfolg gewesen. "
+const std::string GERMAN_LOSER_PETER = "Es sieht so aus, als wäre diese Runde für Peter nicht gerade ein Erfolg gewesen. "
                                        "Na ja, die nächste wird's bestimmt...";
-const std::string ENGLISH_LOSER_TINA = "It seems as if this round was not very successful for Tina.Maybe better luck "
+const std::string ENGLISH_LOSER_TINA = "It seems as if this round was not very successful for Tina. Maybe better luck "
                                        "next time....";
 
 // Every seat played by a person unless a test says otherwise.
@@ -79,7 +82,7 @@ TEST_F(ZimScoring, GoingOutScoresTheOtherHandsPlusABonusForTheSeatsStillIn)
         std::vector<std::string> expected{"karte.wav", "zim.wav"};
         if (c.loser >= 0) {
             expected.push_back("Jiberish.wav");
-            expected.push_back("box: " + ZimText(1110) + " " + doc->Seat(c.loser).Name + " " + ZimText(1111));
+            expected.push_back("box: " + LoserMessage(ZimStrings(), LANGUAGE_GERMAN, doc->Seat(c.loser).Name));
         }
         if (c.roundEnds)
             expected.push_back("karten.wav");
@@ -108,7 +111,7 @@ TEST_F(ZimScoring, FourSeatsGoOutOneAfterAnotherUntilTheLoserIsNamed)
     ClearRecords();
     GoOut("XA");
     EXPECT_EQ(doc->Seat(2).Score, 0 + 10);
-    EXPECT_EQ(platform.messages, std::vector<std::string>{ZimText(1110) + " Linda " + ZimText(1111)});
+    EXPECT_EQ(platform.messages, std::vector<std::string>{ZimText(1110) + "Linda " + ZimText(1111)});
     EXPECT_EQ(doc->Seat(3).Score, 0);
     EXPECT_EQ(doc->CurrentSeat, 0);
     for (int seat = 0; seat < SEAT_COUNT; ++seat) {

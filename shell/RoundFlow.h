@@ -1,0 +1,120 @@
+#pragma once
+
+#include <string>
+
+#include "shell/GameDoc.h"
+#include "shell/GameRecord.h"
+#include "shell/TableScreen.h"
+
+class CCard;
+class CCardPile;
+struct CFrameState;
+class CGameDialogs;
+class CStringTable;
+
+// What every game's round does alike: collecting and dealing, the texts and
+// status panes, the busy state, the first round and the tune, and the end of
+// a round and of a game. A game's engine derives from it and brings its
+// rules. Self-play runs through here millions of times, so nothing on the way
+// of a card calls a virtual function unless somebody looks at the table.
+class CRoundFlow {
+public:
+    CRoundFlow(CGameDoc& doc, const CStringTable& strings, CFrameState& frame, CGameDialogs& dialogs,
+               CTableScreen& screen);
+    virtual ~CRoundFlow() = default;
+    CRoundFlow(const CRoundFlow&) = delete;
+    CRoundFlow& operator=(const CRoundFlow&) = delete;
+
+    // The first deal of the run: every card onto the draw pile, a new round
+    // and the music.
+    void StartFirstRound();
+    // Collects, deals and starts a round.
+    virtual void NewRound() = 0;
+    // The tune has played through: it starts again.
+    void OnMusicNotify(int code);
+
+    const std::string& Text(int germanId) const;
+    // Something runs that the person must not play into: cards are dealt or
+    // collected, a computer seat plays, a pause or a message waits.
+    bool Busy() const;
+    // Cards are collected or dealt.
+    bool Dealing() const { return m_dealing; }
+    // The card that moves above the others (dealt, drawn, dragged); 0: none.
+    int MovingCard() const { return m_movingCard; }
+    void SetMovingCard(int card) { m_movingCard = card; }
+
+    // Lays the seat's hand out in a row, each card under the next, leaving
+    // the moving card where it is unless `includeMoving`. Only positions on
+    // screen change, so without anybody looking it costs one test.
+    void LayoutHand(int seat, bool includeMoving)
+    {
+        if (m_watched)
+            LayoutWatchedHand(seat, includeMoving);
+    }
+
+    // Rounds begun since start; self-play counts its rounds by it.
+    long RoundsStarted = 0;
+    // No round is begun past this many (0: no limit); StopRequested is set instead.
+    long RoundLimit = 0;
+    // Set to leave every running sequence at its next step; no round begins after it.
+    bool StopRequested = false;
+    // What happens, for another program to read; silent without a stream.
+    CGameRecord record;
+
+protected:
+    // Counts a new round and writes its first lines; false when no round may
+    // begin (the run is stopping or has played its rounds).
+    bool BeginRound();
+    // Every hand back onto the draw pile, card by card.
+    void CollectCards();
+    // Deals the playing seats their cards from the draw pile, card by card,
+    // and writes each hand.
+    void DealCards();
+    // Every card of `pile` goes onto the draw pile, in the order drawn; the
+    // number of cards that went.
+    int ReturnToDrawPile(CCardPile& pile);
+    // The draw pile is spent: the cards under the discard pile's top card go
+    // back onto it. The top card, which the game turns up again, when cards
+    // came back; 0 when there were none.
+    int RefillFrom(CCardPile& discardPile);
+    // With sounds off (always in self-play) nothing is asked of the document.
+    void PlaySound(int slot)
+    {
+        if (m_settings.SoundOn != 0)
+            m_game.PlaySound(slot);
+    }
+    // Glides the card to x, y when glides are on, else puts it there.
+    void GlideOrMove(CCard& card, int x, int y);
+    // Status panes are written only while somebody looks.
+    void SetStatus(int pane, int germanId);
+    void SetStatus(int pane, const std::string& text);
+    // The seat laid its last card and gains `gain`; the panels show it before
+    // any message that follows.
+    void SeatWentOut(int seat, int gain);
+    // Writes the scores, ends the game when a playing seat reached the target
+    // (the panels show the scores before the results), and deals again.
+    void FinishRound();
+    void EndGame();
+
+    // What the game does before its first round.
+    virtual void BeforeFirstRound() {}
+    // Repaints what a gliding card passed over while dealing (only while
+    // somebody looks).
+    virtual void RepaintDealtOver() {}
+
+    CGameDoc& m_game;
+    CCommonSettings& m_settings;
+    const CStringTable& m_strings;
+    CFrameState& m_frame;
+    CGameDialogs& m_dialogs;
+    CTableScreen& m_screen;
+    // Whether anyone looks at the screen; a screen never changes its mind.
+    const bool m_watched;
+    int m_movingCard = 0;
+    bool m_dealing = false;
+
+private:
+    void LayoutWatchedHand(int seat, bool includeMoving);
+    void RecordSeats();
+    void RecordHand(int seat);
+};
