@@ -15,19 +15,13 @@ int CDrommelEngine::ChooseCard() const
 // next decision (ComputerTurn); it is played when the running one has
 // finished, so that a long chain of computer decisions never deepens the
 // stack.
-void CDrommelEngine::PlayComputerTurns()
+void CDrommelEngine::RunComputerTurns()
 {
     CSequence sequence(*this);
     // Settings and new games wait while the computer plays (the sequence is
     // busy): the options hold for the whole loop.
     const CDrommelRules rules = m_doc.Rules();
-    m_inComputerTurns = true;
-    do {
-        m_computerTurnDue = false;
-        ComputerTurnOnce(rules);
-    } while (m_computerTurnDue && !StopRequested && m_doc.Current().Computer != 0);
-    m_computerTurnDue = false;
-    m_inComputerTurns = false;
+    PlayComputerTurns([&] { ComputerTurnOnce(rules); });
 }
 
 // One decision: a wait, then a card laid (the same seat decides again) or

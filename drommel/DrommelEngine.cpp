@@ -35,16 +35,6 @@ void CDrommelEngine::NextSeat()
     m_screen.RepaintPanels();
 }
 
-void CDrommelEngine::QuietRestart()
-{
-    CSequence sequence(*this);
-    int animate = m_doc.settings.AnimateCards;
-    m_doc.settings.AnimateCards = 0;
-    NewRound();
-    m_doc.settings.AnimateCards = animate;
-    m_screen.RepaintAll();
-}
-
 void CDrommelEngine::BeginRecord()
 {
     record.Begin("drommel", PlaySettings(DrommelSettingsTable(), m_doc.settings));

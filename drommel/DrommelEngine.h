@@ -32,8 +32,6 @@ public:
     void RefillDrawPile();
     // Passes the turn and repaints the seat panels.
     void NextSeat();
-    // Deals again at once without glides, as after a change of settings.
-    void QuietRestart();
 
     // Turn rules: whether the current seat may lay `card` (with the sound and
     // message of a refusal), laying it (gliding from the hand when `glide`),
@@ -54,10 +52,8 @@ public:
     // only says that the loop goes on.
     void ComputerTurn()
     {
-        if (m_inComputerTurns)
-            m_computerTurnDue = true;
-        else
-            PlayComputerTurns();
+        if (!ComputerTurnNoted())
+            RunComputerTurns();
     }
     // The card the current seat lays next, or -1 to draw.
     int ChooseCard() const;
@@ -108,13 +104,11 @@ private:
     void RepaintDealtOver() override;
     void ClubNineDeduction(int seat);
     void TurnEnds(bool drew);
-    void PlayComputerTurns();
+    void RunComputerTurns();
     void ComputerTurnOnce(const CDrommelRules& rules);
 
     CDrommelDoc& m_doc;
     int m_sequenceDepth = 0;
-    bool m_inComputerTurns = false;
-    bool m_computerTurnDue = false;
     // Turns ended in a row without a lay or a drawn card; a lap of them ends
     // the round.
     int m_idleTurns = 0;

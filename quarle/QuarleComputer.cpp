@@ -7,22 +7,10 @@
 #include "quarle/TurnSituation.h"
 #include "shell/BusyScope.h"
 
-// A computer turn that hands the turn to another computer seat asks for its
-// turn through ComputerTurn; it is played here when the running one has
-// finished, so that a long chain of computer seats, rounds included, never
-// deepens the stack. Nothing happens after a turn's card but the end of that
-// turn, so the waits and effects come in the same order as if each turn
-// started the next.
 void CQuarleEngine::RunComputerTurns()
 {
     CBusyScope busy(m_frame);
-    m_inComputerTurns = true;
-    do {
-        m_computerTurnDue = false;
-        ComputerTurnOnce();
-    } while (m_computerTurnDue && !StopRequested && m_doc.Current().Computer != 0);
-    m_computerTurnDue = false;
-    m_inComputerTurns = false;
+    PlayComputerTurns([this] { ComputerTurnOnce(); });
 }
 
 void CQuarleEngine::ComputerTurnOnce()

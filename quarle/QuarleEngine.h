@@ -33,7 +33,7 @@ public:
     // "New game": the first seat names again, whatever the last round was.
     void NewGame();
     // Deals again at once without glides, as after a change of settings.
-    void QuietRestart();
+    void QuietRestart() override;
     // Passes the turn and repaints the seat panels.
     void NextSeat();
 
@@ -79,9 +79,7 @@ public:
     // notes that a turn is due.
     void ComputerTurn()
     {
-        if (m_inComputerTurns)
-            m_computerTurnDue = true;
-        else
+        if (!ComputerTurnNoted())
             RunComputerTurns();
     }
     // The card the current seat's computer plays now.
@@ -126,8 +124,6 @@ private:
     CNamer m_namer;
     CTrick m_trick;
     CTrickStanding m_standing;
-    bool m_inComputerTurns = false;
-    bool m_computerTurnDue = false;
     // The deck setting the last deal was made under; a change is announced.
     int m_deckSetting = 0;
     // What panes 1 and 2 show (rank, trump, deck, language), so an unchanged

@@ -11,15 +11,10 @@
 
 namespace {
 
-constexpr CColor RED{255, 0, 0};
-constexpr CColor YELLOW{255, 255, 0};
 constexpr CColor WHITE{255, 255, 255};
-constexpr int PANEL_WIDTH = 100;
 constexpr int SEAT_HEIGHT = 100;
 constexpr int TRICK_PLACE_X = 380;
 constexpr int TRICK_COUNT_X = 460;
-constexpr int HALF_CARD_WIDTH = 35;
-constexpr int HALF_CARD_HEIGHT = 48;
 
 bool Inside(const CCardPile& pile, int x, int y)
 {
@@ -30,41 +25,18 @@ bool Inside(const CCardPile& pile, int x, int y)
 
 CQuarleView::CQuarleView(CViewHost& host, CQuarleDoc& doc, const CStringTable& strings, CFrameState& frame,
                          CGameDialogs& dialogs, CNamer namer)
-    : CCardTableView(host, doc, CMoveVerb::Plays),
+    : CCardTableView(host, doc, CMoveVerb::Plays, TEXT_YOUR_TURN),
       m_doc(doc),
       m_engine(doc, strings, frame, dialogs, std::move(namer), *this)
 {
+    SetRound(m_engine);
     m_engine.record.SetListener(&RoundLog());
-}
-
-void CQuarleView::OnInitialUpdate()
-{
-    m_client = GetClientRect();
-    PlacePiles();
-    for (int number = 0; number < CARD_COUNT; ++number)
-        m_doc.Card(number).CreateSurface();
-    m_prepared = true;
-    // The table shows before the first card moves.
-    RepaintAll();
-    m_engine.StartFirstRound();
 }
 
 void CQuarleView::OfferComputerTurn()
 {
     if (!m_engine.Busy() && m_doc.Current().Computer != 0)
         m_engine.ComputerTurn();
-}
-
-void CQuarleView::OnSize(int, int)
-{
-    m_client = GetClientRect();
-    if (!m_client.IsEmpty())
-        PlacePiles();
-}
-
-CRect CQuarleView::PanelArea() const
-{
-    return {0, 0, PANEL_WIDTH, GetClientRect().bottom};
 }
 
 void CQuarleView::PlacePiles()
@@ -90,18 +62,10 @@ void CQuarleView::PlacePiles()
 
 void CQuarleView::OnPaint(CDrawContext& dc)
 {
-    m_client = GetClientRect();
-    CColor table = m_doc.settings.BackgroundColor;
-    dc.FillRect(m_client, table);
-    if (!m_prepared)
+    if (!PaintTable(dc))
         return;
+    CColor table = m_doc.settings.BackgroundColor;
     int moving = m_engine.MovingCard();
-    if (dc.Touches(PanelArea())) {
-        for (int seat = 0; seat < SEAT_COUNT; ++seat)
-            PaintSeatPanel(dc, seat);
-    }
-    PaintHands(dc);
-    m_doc.DrawPile.Draw(dc);
     m_doc.WonPile.Draw(dc);
     for (int seat = 0; seat < SEAT_COUNT; ++seat) {
         if (m_doc.Seat(seat).Plays == 0)
@@ -124,33 +88,6 @@ void CQuarleView::OnPaint(CDrawContext& dc)
         m_doc.Card(moving).Draw(dc);
 }
 
-void CQuarleView::PaintSeatPanel(CDrawContext& dc, int seat)
-{
-    const CPlayer& player = m_doc.Seat(seat);
-    CColor table = m_doc.settings.BackgroundColor;
-    int top = SEAT_HEIGHT * seat;
-    // Long names are cut to the panel; the file keeps them whole.
-    constexpr int width = PANEL_WIDTH - 2;
-    if (player.Plays != 0) {
-        dc.DrawLabel(1, top + 10, player.Name, RED, table, width);
-        dc.DrawLabel(1, top + 30, std::to_string(player.Score), YELLOW, table, width);
-        dc.DrawLabel(1, top + 50, m_engine.Text(TEXT_POINTS), YELLOW, table, width);
-    }
-    std::string turn = seat == m_doc.CurrentSeat ? m_engine.Text(TEXT_YOUR_TURN) : std::string(9, ' ');
-    dc.DrawLabel(1, top + 80, turn, WHITE, table, width);
-}
-
-int CQuarleView::HitTestHand(int x, int y) const
-{
-    int hit = 0;
-    for (int number = 1; number < CARD_COUNT; ++number) {
-        const CCard& card = m_doc.Card(number);
-        if (card.inHand != 0 && card.HitTest(x, y))
-            hit = number;
-    }
-    return hit;
-}
-
 int CQuarleView::PlayableCardAt(int x, int y) const
 {
     int hit = HitTestHand(x, y);
@@ -169,31 +106,6 @@ bool CQuarleView::PressForNaming()
     return !m_engine.NamingDone();
 }
 
-void CQuarleView::PickUp(int number, int x, int y)
-{
-    CCard& card = m_doc.Card(number);
-    SetCapture();
-    m_savedCovered = card.covered;
-    card.covered = 0;
-    m_engine.SetMovingCard(number);
-    m_engine.LayoutHand(card.owner, false);
-    card.MoveTo(*this, x - HALF_CARD_WIDTH, y - HALF_CARD_HEIGHT);
-}
-
-void CQuarleView::ReturnHeldCard()
-{
-    int held = m_leftCard != 0 ? m_leftCard : m_rightCard;
-    if (held == 0)
-        return;
-    m_leftCard = 0;
-    m_rightCard = 0;
-    ReleaseCapture();
-    CCard& card = m_doc.Card(held);
-    card.covered = m_savedCovered;
-    m_engine.LayoutHand(card.owner, true);
-    m_engine.SetMovingCard(0);
-}
-
 void CQuarleView::NewRound()
 {
     ReturnHeldCard();
@@ -209,53 +121,31 @@ void CQuarleView::QuietRestart()
 // Input comes only while nothing runs, and one button at a time holds a card.
 void CQuarleView::OnLButtonDown(int, int x, int y)
 {
-    EndKeyboardPlay();
-    if (RefusedWhileBusy() || m_leftCard != 0 || m_rightCard != 0)
+    if (!AcceptPress())
         return;
     if (PressForNaming())
         return;
     int card = PlayableCardAt(x, y);
-    if (card == 0)
-        return;
-    m_leftCard = card;
-    PickUp(card, x, y);
-}
-
-void CQuarleView::OnMouseMove(int flags, int x, int y)
-{
-    int held = flags == MK_LBUTTON ? m_leftCard : flags == MK_RBUTTON ? m_rightCard : 0;
-    if (held > 0)
-        m_doc.Card(held).MoveTo(*this, x - HALF_CARD_WIDTH, y - HALF_CARD_HEIGHT);
+    if (card != 0)
+        PickUp(card, x, y, MK_LBUTTON);
 }
 
 void CQuarleView::OnLButtonUp(int, int x, int y)
 {
-    int card = m_leftCard;
+    int card = LetGo(MK_LBUTTON);
     if (card == 0)
         return;
-    m_leftCard = 0;
-    ReleaseCapture();
     if (Inside(m_doc.TrickPlaces[m_doc.CurrentSeat], x, y) && m_engine.IsLegal(card)) {
         m_engine.PlayCard(card, false);
     } else {
-        DropOutsideTrickPlace(card);
+        PutBack(card);
     }
     m_engine.SetMovingCard(0);
 }
 
-void CQuarleView::DropOutsideTrickPlace(int number)
-{
-    CCard& card = m_doc.Card(number);
-    card.covered = m_savedCovered;
-    m_doc.PlaySound(SOUND_BACK);
-    card.ReturnHome(*this, m_doc.settings.AnimateCards, m_doc.settings.CardSpeed);
-    m_engine.LayoutHand(card.owner, true);
-}
-
 void CQuarleView::OnRButtonDown(int, int x, int y)
 {
-    EndKeyboardPlay();
-    if (RefusedWhileBusy() || m_leftCard != 0 || m_rightCard != 0)
+    if (!AcceptPress())
         return;
     if (PressForNaming())
         return;
@@ -263,44 +153,32 @@ void CQuarleView::OnRButtonDown(int, int x, int y)
     // A refused card says why at once and stays in the hand.
     if (card == 0 || !m_engine.IsLegal(card))
         return;
-    m_rightCard = card;
-    PickUp(card, x, y);
+    PickUp(card, x, y, MK_RBUTTON);
 }
 
 void CQuarleView::OnRButtonUp(int, int, int)
 {
-    int card = m_rightCard;
+    int card = LetGo(MK_RBUTTON);
     if (card == 0)
         return;
-    m_rightCard = 0;
-    ReleaseCapture();
     if (m_doc.Card(card).owner == m_doc.CurrentSeat)
         m_engine.PlayCard(card, true);
     m_engine.SetMovingCard(0);
 }
 
-void CQuarleView::BackToHand(int number)
-{
-    CCard& card = m_doc.Card(number);
-    card.covered = m_savedCovered;
-    card.ReturnHome(*this, m_doc.settings.AnimateCards, m_doc.settings.CardSpeed);
-    m_engine.LayoutHand(card.owner, true);
-}
-
 void CQuarleView::OnLButtonDblClk(int, int x, int y)
 {
-    if (RefusedWhileBusy() || m_rightCard != 0 || !m_engine.NamingDone())
+    if (RefusedWhileBusy() || HeldBy() == MK_RBUTTON || !m_engine.NamingDone())
         return;
-    int card = m_leftCard;
+    int card = LetGo(MK_LBUTTON);
     if (card != 0) {
         // The double click's own press picked the card up.
-        m_leftCard = 0;
-        ReleaseCapture();
-        if (m_engine.IsLegal(card))
+        if (m_engine.IsLegal(card)) {
             m_engine.PlayCard(card, true);
-        else
-            BackToHand(card);
-        m_engine.SetMovingCard(0);
+            m_engine.SetMovingCard(0);
+        } else {
+            ReturnToHand(card);
+        }
         return;
     }
     card = PlayableCardAt(x, y);
@@ -317,7 +195,7 @@ int CQuarleView::SeatToPlay() const
 
 void CQuarleView::PlayCard(int card)
 {
-    if (m_leftCard != 0 || m_rightCard != 0 || m_doc.Card(card).owner != m_doc.CurrentSeat)
+    if (HeldBy() != 0 || m_doc.Card(card).owner != m_doc.CurrentSeat)
         return;
     // A refused card says why and stays in the hand.
     if (m_engine.IsLegal(card))
@@ -326,21 +204,16 @@ void CQuarleView::PlayCard(int card)
 
 void CQuarleView::ConfirmKey()
 {
-    if (m_leftCard == 0 && m_rightCard == 0 && PressForNaming())
+    if (HeldBy() == 0 && PressForNaming())
         return;
     CCardTableView::ConfirmKey();
 }
 
 void CQuarleView::CancelHeld()
 {
-    int card = m_leftCard != 0 ? m_leftCard : m_rightCard;
-    if (card == 0)
-        return;
-    m_leftCard = 0;
-    m_rightCard = 0;
-    ReleaseCapture();
-    BackToHand(card);
-    m_engine.SetMovingCard(0);
+    int card = LetGo(HeldBy());
+    if (card != 0)
+        ReturnToHand(card);
 }
 
 bool CQuarleView::OnCommand(int id)

@@ -8,8 +8,8 @@
 #include "platform/Platform.h"
 #include "shell/GameDoc.h"
 
-CCardTableView::CCardTableView(CViewHost& host, CGameDoc& doc, CMoveVerb verb)
-    : CView(host), m_document(doc), m_roundLog(doc, verb)
+CCardTableView::CCardTableView(CViewHost& host, CGameDoc& doc, CMoveVerb verb, int yourTurnText)
+    : CView(host), m_document(doc), m_yourTurnText(yourTurnText), m_roundLog(doc, verb)
 {
     m_roundLog.onNotice = [this](const std::string& text) {
         m_document.platform.SetStatusText(0, text);

@@ -14,16 +14,18 @@
 
 class CCardList;
 class CGameDoc;
+class CRoundFlow;
 
 // A game's table in a window: the screen its engine moves cards on, and
-// what every table does alike: the keyboard's focus walking the person's
-// hand, playing, drawing and passing by key, the playable cards lifted, and
-// the moves of the last round. The game paints it, says where its seat
-// panels lie, what its rules allow and what playing, drawing and passing
-// are in it.
+// what every table does alike: the seat panels, the first showing, a card
+// held with the mouse, the keyboard's focus walking the person's hand,
+// playing, drawing and passing by key, the playable cards lifted, and the
+// moves of the last round. The game places its piles, paints them, and says
+// what its rules allow and what playing, drawing and passing are in it.
 class CCardTableView : public CView, public CTableScreen, public CGameTable {
 public:
-    CCardTableView(CViewHost& host, CGameDoc& doc, CMoveVerb verb);
+    // `yourTurnText`: the game's text under the name of the seat to move.
+    CCardTableView(CViewHost& host, CGameDoc& doc, CMoveVerb verb, int yourTurnText);
 
     // CTableScreen
     void DealDone() override;
@@ -39,9 +41,17 @@ public:
     void OnKeyDown(int key) override;
     void OnInputDropped() override { RefusedWhileBusy(); }
     CColor BackgroundColor() const override;
+    void OnSize(int width, int height) override;
+    // A held card follows the pointer while only its button is down.
+    void OnMouseMove(int flags, int x, int y) override;
 
     // CGameTable
     CView& View() override { return *this; }
+    // First showing of the table: places the piles, shows the table and
+    // deals the first round.
+    void OnInitialUpdate() override;
+    void OnMusicNotify(int code) override;
+    void RequestStop() override;
     void RepaintTable() override { RepaintAll(); }
     std::vector<std::string> LastRound(int languageBase) const override { return m_roundLog.Lines(languageBase); }
     void SetNewGameKey(std::function<void()> handler) override { m_newGameKey = std::move(handler); }
@@ -53,6 +63,13 @@ public:
     // The marks of the hand the person plays from, as painted now.
     std::vector<CHandMark> Marks() const;
     CRoundLog& RoundLog() { return m_roundLog; }
+    // The card of a hand under the point, or 0.
+    int HitTestHand(int x, int y) const;
+    // The mouse button that holds a card, or 0, and that card.
+    int HeldBy() const { return m_heldBy; }
+    int HeldCard() const { return m_heldCard; }
+    // Where the seat panels are painted.
+    CRect PanelArea() const;
 
 protected:
     // CTableScreen: the moves and repaints the engine asks for.
@@ -62,14 +79,19 @@ protected:
     void PaintPanels() override;
     void PaintAll() override;
 
-    // Where the seat panels are painted.
-    virtual CRect PanelArea() const = 0;
+    // The round engine the table shows; the game's view sets it once the
+    // engine exists.
+    void SetRound(CRoundFlow& round) { m_round = &round; }
     // Something runs that the person must not play into: a deal, a computer
     // turn, a pause or a message.
-    virtual bool Busy() const = 0;
-    virtual bool Dealing() const = 0;
+    bool Busy() const;
+    bool Dealing() const;
     // The card that moves above the others, 0 for none.
-    virtual int MovingCard() const = 0;
+    int MovingCard() const;
+    // The piles where the window's size puts them, with their cards.
+    virtual void PlacePiles() = 0;
+    // Deals the first round (OnInitialUpdate's last step).
+    virtual void StartFirstRound();
     // The seat whose hand the person plays from now, or -1 (a computer's
     // turn, or nothing to play yet). By default the seat to move when a
     // person plays it.
@@ -93,11 +115,39 @@ protected:
     bool RefusedWhileBusy();
     // The mouse is used: the focus hides until the next key.
     void EndKeyboardPlay();
+    // A mouse button is pressed: the focus hides; false when the press is
+    // dropped because something runs or a card is held already.
+    bool AcceptPress();
     // Every hand, the playable cards raised, then the focus's outline.
     void PaintHands(CDrawContext& dc);
+    // The table's colour, the seat panels where the painting reaches them,
+    // the hands and the draw pile; false while there are no cards to show.
+    bool PaintTable(CDrawContext& dc);
+
+    // The card is picked up with `button`: the pointer is captured, the card
+    // moves above the others, leaves its hand's row (unless `closeHand` is
+    // false) and lies under the pointer.
+    void PickUp(int card, int x, int y, int button, bool closeHand = true);
+    // The card under the pointer, as it follows it.
+    void FollowPointer(int card, int x, int y);
+    // The button lets go of its card: the pointer is released. The card, or
+    // 0 when that button held none.
+    int LetGo(int button);
+    // The card let go goes back to its place in the hand, gliding when
+    // glides are on, and no longer moves above the others.
+    void ReturnToHand(int card);
+    // How the card lay in the hand before it was picked up.
+    void RestoreCover(int card);
+    // The card let go away from where it may go: back into the hand, with
+    // the sound of a card put back.
+    void PutBack(int card);
+    // A command takes over the table while the person holds a card: the card
+    // goes back into the hand first, so no deal takes it from under the mouse.
+    void ReturnHeldCard();
 
     // The piles are placed and the cards made: the table can be painted.
     bool m_prepared = false;
+    CRect m_client;
 
 private:
     // Repaints where the marks changed since they were last painted.
@@ -108,8 +158,17 @@ private:
     void DrawAndFocus();
     int FocusIndex(const CCardList& hand) const;
 
+    void PaintSeatPanel(CDrawContext& dc, int seat);
+
     CGameDoc& m_document;
+    CRoundFlow* m_round = nullptr;
+    int m_yourTurnText;
     CRoundLog m_roundLog;
+    // The button that holds a card with the mouse (0: none), and how that
+    // card lay in its hand.
+    int m_heldBy = 0;
+    int m_heldCard = 0;
+    int m_savedCovered = 0;
     bool m_hurry = false;
     // The person plays with the keys: the focus shows on their turns.
     bool m_keyboard = false;

@@ -47,6 +47,15 @@ void CRoundFlow::StartFirstRound()
         m_game.platform.Sound().StartMusic(m_settings.MidiFile);
 }
 
+void CRoundFlow::QuietRestart()
+{
+    int animate = m_settings.AnimateCards;
+    m_settings.AnimateCards = 0;
+    NewRound();
+    m_settings.AnimateCards = animate;
+    m_screen.RepaintAll();
+}
+
 void CRoundFlow::OnMusicNotify(int code)
 {
     if (code != MUSIC_NOTIFY_SUCCESSFUL)

@@ -30,6 +30,8 @@ public:
     void StartFirstRound();
     // Collects, deals and starts a round.
     virtual void NewRound() = 0;
+    // Deals again at once without glides, as after a change of settings.
+    virtual void QuietRestart();
     // The tune has played through: it starts again.
     void OnMusicNotify(int code);
 
@@ -96,6 +98,30 @@ protected:
     void FinishRound();
     void EndGame();
 
+    // A computer turn that hands the turn to another computer seat asks for
+    // its turn while the running one plays: it is only noted (true), and
+    // played when the running one has finished, so that a long chain of
+    // computer seats, rounds included, never deepens the stack.
+    bool ComputerTurnNoted()
+    {
+        if (!m_inComputerTurns)
+            return false;
+        m_computerTurnDue = true;
+        return true;
+    }
+    // Plays computer turns one by one while they are asked for.
+    template <typename TTurnOnce>
+    void PlayComputerTurns(TTurnOnce turnOnce)
+    {
+        m_inComputerTurns = true;
+        do {
+            m_computerTurnDue = false;
+            turnOnce();
+        } while (m_computerTurnDue && !StopRequested && m_game.Current().Computer != 0);
+        m_computerTurnDue = false;
+        m_inComputerTurns = false;
+    }
+
     // What the game does before its first round.
     virtual void BeforeFirstRound() {}
     // Repaints what a gliding card passed over while dealing (only while
@@ -114,6 +140,9 @@ protected:
     bool m_dealing = false;
 
 private:
+    bool m_inComputerTurns = false;
+    bool m_computerTurnDue = false;
+
     void LayoutWatchedHand(int seat, bool includeMoving);
     void RecordSeats();
     void RecordHand(int seat);

@@ -13,22 +13,10 @@ namespace {
 constexpr int FORCED_DRAW_PAUSE_MS = 300;
 }
 
-// A computer turn that hands the turn to another computer seat asks for its
-// turn here; it is played when the running one has finished, so that a long
-// chain of computer seats never deepens the stack.
 void CZimEngine::ComputerTurn()
 {
-    if (m_inComputerTurns) {
-        m_computerTurnDue = true;
-        return;
-    }
-    m_inComputerTurns = true;
-    do {
-        m_computerTurnDue = false;
-        ComputerTurnOnce();
-    } while (m_computerTurnDue && !StopRequested && m_doc.Current().Computer != 0);
-    m_computerTurnDue = false;
-    m_inComputerTurns = false;
+    if (!ComputerTurnNoted())
+        PlayComputerTurns([this] { ComputerTurnOnce(); });
 }
 
 void CZimEngine::ComputerTurnOnce()

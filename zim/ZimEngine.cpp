@@ -28,11 +28,3 @@ void CZimEngine::NextSeat()
     m_screen.RepaintPanels();
 }
 
-void CZimEngine::QuietRestart()
-{
-    int animate = m_doc.settings.AnimateCards;
-    m_doc.settings.AnimateCards = 0;
-    NewRound();
-    m_doc.settings.AnimateCards = animate;
-    m_screen.RepaintAll();
-}

@@ -30,8 +30,6 @@ public:
     void RefillDrawPile();
     // Passes the turn and repaints the seat panels.
     void NextSeat();
-    // Deals again at once without glides, as after a change of settings.
-    void QuietRestart();
 
     // Turn rules: whether the current seat may lay `card` (with the sound and
     // message of a refusal), laying it (gliding when `glide`), drawing.
@@ -74,8 +72,6 @@ private:
 
     CZimDoc& m_doc;
     CSuitChooser m_chooseSuit;
-    bool m_inComputerTurns = false;
-    bool m_computerTurnDue = false;
     // Seats that passed in a row without laying while the draw pile is spent.
     int m_passesWithoutCards = 0;
 };

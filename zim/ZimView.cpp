@@ -8,57 +8,21 @@
 #include "zim/ZimResources.h"
 #include "zim/ZimTexts.h"
 
-namespace {
-
-constexpr CColor RED{255, 0, 0};
-constexpr CColor YELLOW{255, 255, 0};
-constexpr CColor WHITE{255, 255, 255};
-constexpr int PANEL_WIDTH = 100;
-constexpr int HALF_CARD_WIDTH = 35;
-constexpr int HALF_CARD_HEIGHT = 48;
-
-} // namespace
-
 CZimView::CZimView(CViewHost& host, CZimDoc& doc, const CStringTable& strings, CFrameState& frame,
                          CGameDialogs& dialogs, CSuitChooser chooseSuit)
-    : CCardTableView(host, doc, CMoveVerb::Lays),
+    : CCardTableView(host, doc, CMoveVerb::Lays, TEXT_YOUR_TURN),
       m_doc(doc),
       m_frame(frame),
       m_engine(doc, strings, frame, dialogs, std::move(chooseSuit), *this)
 {
+    SetRound(m_engine);
     m_engine.record.SetListener(&RoundLog());
-}
-
-void CZimView::OnInitialUpdate()
-{
-    m_client = GetClientRect();
-    PlacePiles();
-    for (int number = 0; number < CARD_COUNT; ++number)
-        m_doc.Card(number).CreateSurface();
-    m_doc.DrawPile.CreateSurface();
-    m_doc.DiscardPile.CreateSurface();
-    m_prepared = true;
-    // The table shows before the first card moves.
-    RepaintAll();
-    m_engine.StartFirstRound();
 }
 
 void CZimView::OfferComputerTurn()
 {
     if (!m_engine.Busy() && m_doc.Current().Computer != 0)
         m_engine.ComputerTurn();
-}
-
-void CZimView::OnSize(int, int)
-{
-    m_client = GetClientRect();
-    if (m_client.Width() > 0 && m_client.Height() > 0)
-        PlacePiles();
-}
-
-CRect CZimView::PanelArea() const
-{
-    return {0, 0, PANEL_WIDTH, GetClientRect().bottom};
 }
 
 void CZimView::PlacePiles()
@@ -76,17 +40,9 @@ void CZimView::PlacePiles()
 
 void CZimView::OnPaint(CDrawContext& dc)
 {
-    m_client = GetClientRect();
-    dc.FillRect(m_client, m_doc.settings.BackgroundColor);
-    if (!m_prepared)
+    if (!PaintTable(dc))
         return;
     int moving = m_engine.MovingCard();
-    if (dc.Touches(PanelArea())) {
-        for (int seat = 0; seat < SEAT_COUNT; ++seat)
-            PaintSeatPanel(dc, seat);
-    }
-    PaintHands(dc);
-    m_doc.DrawPile.Draw(dc);
     int top = m_doc.DiscardPile.Top();
     CCard& shown = m_doc.Card(top > 0 ? top : 0);
     shown.SetPosition(m_doc.DiscardPile.x, m_doc.DiscardPile.y);
@@ -94,65 +50,6 @@ void CZimView::OnPaint(CDrawContext& dc)
         shown.Draw(dc);
     if (moving > 0)
         m_doc.Card(moving).Draw(dc);
-}
-
-void CZimView::PaintSeatPanel(CDrawContext& dc, int seat)
-{
-    const CPlayer& player = m_doc.Seat(seat);
-    CColor table = m_doc.settings.BackgroundColor;
-    int top = 100 * seat;
-    // Long names are cut to the panel; the file keeps them whole.
-    constexpr int width = PANEL_WIDTH - 2;
-    if (player.Plays != 0) {
-        dc.DrawLabel(1, top + 10, player.Name, RED, table, width);
-        dc.DrawLabel(1, top + 30, std::to_string(player.Score), YELLOW, table, width);
-        dc.DrawLabel(1, top + 50, m_engine.Text(TEXT_POINTS), YELLOW, table, width);
-    }
-    std::string turn = seat == m_doc.CurrentSeat ? m_engine.Text(TEXT_YOUR_TURN) : std::string(9, ' ');
-    dc.DrawLabel(1, top + 80, turn, WHITE, table, width);
-}
-
-int CZimView::HitTestHand(int x, int y) const
-{
-    int hit = 0;
-    for (int number = 1; number < CARD_COUNT; ++number) {
-        const CCard& card = m_doc.Card(number);
-        if (card.inHand != 0 && card.HitTest(x, y))
-            hit = number;
-    }
-    return hit;
-}
-
-void CZimView::PickUp(int number, int x, int y, bool layoutHand, int button)
-{
-    CCard& card = m_doc.Card(number);
-    SetCapture();
-    m_held = number;
-    m_heldButton = button;
-    m_savedCovered = card.covered;
-    card.covered = 0;
-    if (layoutHand)
-        m_engine.LayoutHand(card.owner, false);
-    card.MoveTo(*this, x - HALF_CARD_WIDTH, y - HALF_CARD_HEIGHT);
-}
-
-int CZimView::LetGo()
-{
-    int card = m_held;
-    ReleaseCapture();
-    m_held = 0;
-    m_heldButton = 0;
-    return card;
-}
-
-void CZimView::ReturnHeldCard()
-{
-    if (m_heldButton == 0)
-        return;
-    CCard& card = m_doc.Card(LetGo());
-    card.covered = m_savedCovered;
-    m_engine.LayoutHand(card.owner, true);
-    m_engine.SetMovingCard(0);
 }
 
 void CZimView::NewRound()
@@ -174,8 +71,7 @@ bool CZimView::PersonsTurn() const
 
 void CZimView::OnLButtonDown(int, int x, int y)
 {
-    EndKeyboardPlay();
-    if (RefusedWhileBusy() || m_heldButton != 0 || !PersonsTurn())
+    if (!AcceptPress() || !PersonsTurn())
         return;
     // The person's moves run as the computer's do: no command restarts the
     // round under a card that glides or a message that waits.
@@ -190,23 +86,15 @@ void CZimView::OnLButtonDown(int, int x, int y)
         m_engine.SetMovingCard(0);
         return;
     }
-    PickUp(dragged, x, y, m_doc.DrawnThisClick == 0, MK_LBUTTON);
-}
-
-void CZimView::OnMouseMove(int flags, int x, int y)
-{
-    bool onlyLeft = flags == MK_LBUTTON;
-    bool onlyRight = flags == MK_RBUTTON;
-    if ((onlyLeft || onlyRight) && m_held > 0)
-        m_doc.Card(m_held).MoveTo(*this, x - HALF_CARD_WIDTH, y - HALF_CARD_HEIGHT);
+    PickUp(dragged, x, y, MK_LBUTTON, m_doc.DrawnThisClick == 0);
 }
 
 void CZimView::OnLButtonUp(int, int x, int y)
 {
-    if (m_heldButton != MK_LBUTTON)
+    int dragged = LetGo(MK_LBUTTON);
+    if (dragged == 0)
         return;
     CBusyScope busy(m_frame);
-    int dragged = LetGo();
     if (m_doc.DiscardPile.HitTest(x, y) != 0 && m_engine.CanLay(dragged) != 0) {
         m_engine.LayCard(dragged, 0);
         m_engine.SetMovingCard(0);
@@ -218,7 +106,7 @@ void CZimView::OnLButtonUp(int, int x, int y)
 void CZimView::DropBack(int dragged)
 {
     CCard& card = m_doc.Card(dragged);
-    card.covered = m_savedCovered;
+    RestoreCover(dragged);
     if (m_doc.DrawnThisClick == 0) {
         m_doc.PlaySound(SOUND_BACK);
         card.ReturnHome(*this, m_doc.settings.AnimateCards, m_doc.settings.CardSpeed);
@@ -233,8 +121,7 @@ void CZimView::DropBack(int dragged)
 
 void CZimView::OnRButtonDown(int, int x, int y)
 {
-    EndKeyboardPlay();
-    if (RefusedWhileBusy() || m_heldButton != 0 || !PersonsTurn())
+    if (!AcceptPress() || !PersonsTurn())
         return;
     CBusyScope busy(m_frame);
     // A card drawn with an earlier click is no longer "just drawn".
@@ -247,37 +134,34 @@ void CZimView::OnRButtonDown(int, int x, int y)
         m_engine.SetMovingCard(0);
         return;
     }
-    PickUp(hit, x, y, true, MK_RBUTTON);
+    PickUp(hit, x, y, MK_RBUTTON);
 }
 
 void CZimView::OnRButtonUp(int, int, int)
 {
-    if (m_heldButton != MK_RBUTTON)
+    int held = LetGo(MK_RBUTTON);
+    if (held == 0)
         return;
     CBusyScope busy(m_frame);
-    int held = LetGo();
     if (m_engine.CanLay(held) != 0) {
         m_engine.LayCard(held, 1);
+        m_engine.SetMovingCard(0);
     } else {
-        CCard& card = m_doc.Card(held);
-        card.covered = m_savedCovered;
-        card.ReturnHome(*this, m_doc.settings.AnimateCards, m_doc.settings.CardSpeed);
-        m_engine.LayoutHand(card.owner, true);
+        ReturnToHand(held);
     }
-    m_engine.SetMovingCard(0);
 }
 
 void CZimView::OnLButtonDblClk(int, int x, int y)
 {
     if (RefusedWhileBusy() || !PersonsTurn())
         return;
-    bool held = m_heldButton == MK_LBUTTON;
+    bool held = HeldBy() == MK_LBUTTON;
     // A card drawn with this very press stays with its click.
-    if ((held && m_doc.DrawnThisClick != 0) || (!held && m_heldButton != 0))
+    if ((held && m_doc.DrawnThisClick != 0) || (!held && HeldBy() != 0))
         return;
-    int card = held ? LetGo() : HitTestHand(x, y);
+    int card = held ? LetGo(MK_LBUTTON) : HitTestHand(x, y);
     if (held)
-        m_doc.Card(card).covered = m_savedCovered;
+        RestoreCover(card);
     if (card == 0 || QuickLay(card) || !held)
         return;
     CCard& refused = m_doc.Card(card);
@@ -296,7 +180,7 @@ bool CZimView::MayPlay(int card) const
 
 void CZimView::PlayCard(int card)
 {
-    if (m_heldButton == 0 && PersonsTurn())
+    if (HeldBy() == 0 && PersonsTurn())
         QuickLay(card);
 }
 
@@ -315,7 +199,7 @@ bool CZimView::QuickLay(int card)
 
 void CZimView::DrawKey()
 {
-    if (m_heldButton != 0 || !PersonsTurn() || m_doc.DrawPile.hasCards != 1)
+    if (HeldBy() != 0 || !PersonsTurn() || m_doc.DrawPile.hasCards != 1)
         return;
     m_doc.DrawnThisClick = 0;
     m_engine.SetMovingCard(0);
@@ -329,15 +213,11 @@ void CZimView::DrawKey()
 
 void CZimView::CancelHeld()
 {
-    if (m_heldButton == MK_LBUTTON) {
-        DropBack(LetGo());
+    if (HeldBy() == MK_LBUTTON) {
+        DropBack(LetGo(MK_LBUTTON));
         return;
     }
-    if (m_heldButton != MK_RBUTTON)
-        return;
-    CCard& card = m_doc.Card(LetGo());
-    card.covered = m_savedCovered;
-    card.ReturnHome(*this, m_doc.settings.AnimateCards, m_doc.settings.CardSpeed);
-    m_engine.LayoutHand(card.owner, true);
-    m_engine.SetMovingCard(0);
+    int card = LetGo(MK_RBUTTON);
+    if (card != 0)
+        ReturnToHand(card);
 }

@@ -196,7 +196,7 @@ TEST_F(DrommelMouse, SeatsThatDoNotPlayShowOnlyTheTurnLine)
         if (text.y >= 300)
             seatThree.push_back(text.text);
     }
-    EXPECT_EQ(seatThree, std::vector<std::string>{"        "});
+    EXPECT_EQ(seatThree, std::vector<std::string>{"         "});
 }
 
 TEST_F(DrommelMouse, AnEmptyDiscardPileShowsThePlaceholder)
