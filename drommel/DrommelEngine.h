@@ -19,7 +19,7 @@ class CTableScreen;
 // seats and scoring, on the document. Reaches the table only through the
 // screen, and the person through the platform (sounds, boxes, status, waits)
 // and the dialogs. A turn is any number of lays, ended by a draw.
-class CDrommelEngine : public CRoundFlow {
+class CDrommelEngine final : public CRoundFlow {
 public:
     CDrommelEngine(CDrommelDoc& doc, const CStringTable& strings, CFrameState& frame, CGameDialogs& dialogs,
                    CTableScreen& screen);
@@ -50,7 +50,7 @@ public:
 
     // Computer seats. Within the running loop of computer decisions a request
     // only says that the loop goes on.
-    void ComputerTurn()
+    void ComputerTurn() override
     {
         if (!ComputerTurnNoted())
             RunComputerTurns();

@@ -22,24 +22,6 @@ void CDrommelView::StartFirstRound()
     m_engine.RunSequence([this] { m_engine.StartFirstRound(); });
 }
 
-void CDrommelView::NewRound()
-{
-    ReturnHeldCard();
-    m_engine.NewRound();
-}
-
-void CDrommelView::QuietRestart()
-{
-    ReturnHeldCard();
-    m_engine.QuietRestart();
-}
-
-void CDrommelView::OfferComputerTurn()
-{
-    if (!m_engine.Busy() && m_doc.Current().Computer != 0)
-        m_engine.RunSequence([this] { m_engine.ComputerTurn(); });
-}
-
 void CDrommelView::PlacePiles()
 {
     CCardPile& draw = m_doc.DrawPile;

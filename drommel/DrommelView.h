@@ -14,9 +14,6 @@ public:
     // CGameTable
     // Drommel has no commands of its own; the shared ones are the shell's.
     bool OnCommand(int) override { return false; }
-    void NewRound() override;
-    void QuietRestart() override;
-    void OfferComputerTurn() override;
 
     void OnPaint(CDrawContext& dc) override;
     void OnLButtonDown(int flags, int x, int y) override;

@@ -23,7 +23,7 @@ class CStringTable;
 // Everything that waits or glides runs under the frame's busy flag: the
 // computer's turns, dealing and collecting, the pause after a trick. The
 // table takes no input while it is set and the restarting commands refuse.
-class CQuarleEngine : public CRoundFlow {
+class CQuarleEngine final : public CRoundFlow {
 public:
     CQuarleEngine(CQuarleDoc& doc, const CStringTable& strings, CFrameState& frame, CGameDialogs& dialogs,
                   CNamer namer, CTableScreen& screen);
@@ -31,7 +31,7 @@ public:
     // Round flow. NewRound collects, deals and starts the naming.
     void NewRound() override;
     // "New game": the first seat names again, whatever the last round was.
-    void NewGame();
+    void NewGame() override;
     // Deals again at once without glides, as after a change of settings.
     void QuietRestart() override;
     // Passes the turn and repaints the seat panels.
@@ -77,7 +77,7 @@ public:
     // Computer seats: the think time, then a card, as a loop. Asked for
     // again by every computer card while the loop runs, which then only
     // notes that a turn is due.
-    void ComputerTurn()
+    void ComputerTurn() override
     {
         if (!ComputerTurnNoted())
             RunComputerTurns();

@@ -33,12 +33,6 @@ CQuarleView::CQuarleView(CViewHost& host, CQuarleDoc& doc, const CStringTable& s
     m_engine.record.SetListener(&RoundLog());
 }
 
-void CQuarleView::OfferComputerTurn()
-{
-    if (!m_engine.Busy() && m_doc.Current().Computer != 0)
-        m_engine.ComputerTurn();
-}
-
 void CQuarleView::PlacePiles()
 {
     CCardPile& draw = m_doc.DrawPile;
@@ -104,18 +98,6 @@ bool CQuarleView::PressForNaming()
         return true;
     }
     return !m_engine.NamingDone();
-}
-
-void CQuarleView::NewRound()
-{
-    ReturnHeldCard();
-    m_engine.NewGame();
-}
-
-void CQuarleView::QuietRestart()
-{
-    ReturnHeldCard();
-    m_engine.QuietRestart();
 }
 
 // Input comes only while nothing runs, and one button at a time holds a card.

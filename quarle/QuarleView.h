@@ -16,10 +16,6 @@ public:
     // CGameTable
     // Quarle's own commands: the person's naming; false for any other id.
     bool OnCommand(int id) override;
-    // The new-game command starts the game afresh.
-    void NewRound() override;
-    void QuietRestart() override;
-    void OfferComputerTurn() override;
 
     void OnPaint(CDrawContext& dc) override;
     void OnLButtonDown(int flags, int x, int y) override;

@@ -45,6 +45,24 @@ void CCardTableView::RequestStop()
     m_round->StopRequested = true;
 }
 
+void CCardTableView::NewRound()
+{
+    ReturnHeldCard();
+    m_round->NewGame();
+}
+
+void CCardTableView::QuietRestart()
+{
+    ReturnHeldCard();
+    m_round->QuietRestart();
+}
+
+void CCardTableView::OfferComputerTurn()
+{
+    if (!m_round->Busy() && m_document.Current().Computer != 0)
+        m_round->ComputerTurn();
+}
+
 void CCardTableView::OnSize(int, int)
 {
     m_client = GetClientRect();

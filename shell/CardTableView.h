@@ -52,6 +52,10 @@ public:
     void OnInitialUpdate() override;
     void OnMusicNotify(int code) override;
     void RequestStop() override;
+    // A held card goes back into the hand before the new game's round.
+    void NewRound() override;
+    void QuietRestart() override;
+    void OfferComputerTurn() override;
     void RepaintTable() override { RepaintAll(); }
     std::vector<std::string> LastRound(int languageBase) const override { return m_roundLog.Lines(languageBase); }
     void SetNewGameKey(std::function<void()> handler) override { m_newGameKey = std::move(handler); }

@@ -40,7 +40,6 @@ void CRoundFlow::StartFirstRound()
         card.owner = -1;
         card.covered = 0;
     }
-    m_frame.ComputerBusy = 0;
     BeforeFirstRound();
     NewRound();
     if (m_settings.MusicOn != 0)

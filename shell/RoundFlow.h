@@ -30,6 +30,10 @@ public:
     void StartFirstRound();
     // Collects, deals and starts a round.
     virtual void NewRound() = 0;
+    // The round of a new game; scores are reset by the caller.
+    virtual void NewGame() { NewRound(); }
+    // The computer plays the seat whose turn it is.
+    virtual void ComputerTurn() = 0;
     // Deals again at once without glides, as after a change of settings.
     virtual void QuietRestart();
     // The tune has played through: it starts again.

@@ -19,7 +19,7 @@ using CSuitChooser = std::function<int(int languageBase)>;
 // Zim's round: dealing, the turn rules, the computer seats and scoring, on
 // the document. Reaches the table only through the screen, and the person
 // through the platform (sounds, boxes, status, waits) and the dialogs.
-class CZimEngine : public CRoundFlow {
+class CZimEngine final : public CRoundFlow {
 public:
     CZimEngine(CZimDoc& doc, const CStringTable& strings, CFrameState& frame, CGameDialogs& dialogs,
                CSuitChooser chooseSuit, CTableScreen& screen);
@@ -47,7 +47,7 @@ public:
     void MoveBackToHand(int card);
 
     // Computer seats.
-    void ComputerTurn();
+    void ComputerTurn() override;
 
     // Scoring.
     void SeatFinished(int seat);

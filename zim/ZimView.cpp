@@ -19,12 +19,6 @@ CZimView::CZimView(CViewHost& host, CZimDoc& doc, const CStringTable& strings, C
     m_engine.record.SetListener(&RoundLog());
 }
 
-void CZimView::OfferComputerTurn()
-{
-    if (!m_engine.Busy() && m_doc.Current().Computer != 0)
-        m_engine.ComputerTurn();
-}
-
 void CZimView::PlacePiles()
 {
     m_doc.DrawPile.x = m_client.right - 81;
@@ -50,18 +44,6 @@ void CZimView::OnPaint(CDrawContext& dc)
         shown.Draw(dc);
     if (moving > 0)
         m_doc.Card(moving).Draw(dc);
-}
-
-void CZimView::NewRound()
-{
-    ReturnHeldCard();
-    m_engine.NewRound();
-}
-
-void CZimView::QuietRestart()
-{
-    ReturnHeldCard();
-    m_engine.QuietRestart();
 }
 
 bool CZimView::PersonsTurn() const

@@ -13,9 +13,6 @@ public:
     // CGameTable
     // Zim's own commands; false for an id that is not the table's.
     bool OnCommand(int id) override;
-    void NewRound() override;
-    void QuietRestart() override;
-    void OfferComputerTurn() override;
 
     void OnPaint(CDrawContext& dc) override;
     void OnLButtonDown(int flags, int x, int y) override;
