@@ -67,7 +67,7 @@ TEST_F(DrommelCommands, RestartingCommandsWaitWhileTheComputerThinksAndItsTurnGo
     EXPECT_EQ(Top(), "H7");
     EXPECT_EQ(Hand(1), "K8 X9");
     EXPECT_EQ(doc->CurrentSeat, 2);
-    EXPECT_EQ(Scores(), (std::vector<int>{12, 30, 7, 45}));
+    EXPECT_EQ(Scores(), (std::array<int, SEAT_COUNT>{12, 30, 7, 45}));
     EXPECT_EQ(frame.ComputerBusy, 0);
     EXPECT_FALSE(std::filesystem::exists(ConfigPath()));
 }
@@ -114,7 +114,7 @@ TEST_F(DrommelCommands, NewGameAsksThenClearsTheScoresAndDeals)
         EXPECT_EQ(platform.messages, std::vector<std::string>{DrommelText(1115)});
         bool yes = answer == CAnswer::Yes;
         EXPECT_EQ(engine->RoundsStarted, rounds + (yes ? 1 : 0));
-        EXPECT_EQ(Scores(), yes ? (std::vector<int>{0, 0, 0, 0}) : (std::vector<int>{12, 30, 7, 45}));
+        EXPECT_EQ(Scores(), yes ? (std::array<int, SEAT_COUNT>{0, 0, 0, 0}) : (std::array<int, SEAT_COUNT>{12, 30, 7, 45}));
     }
 }
 
@@ -143,7 +143,7 @@ TEST_F(DrommelCommands, TheRulesPageCarriesTheFourOptionsIntoTheGameAndItsFile)
     EXPECT_EQ(settings.RuleClubNinePenalty, 1);
     EXPECT_EQ(settings.RuleRedSuitNineWild, 0);
     EXPECT_EQ(settings.RuleEndRoundWhenOut, 1);
-    EXPECT_EQ(Scores(), (std::vector<int>{0, 0, 0, 0}));
+    EXPECT_EQ(Scores(), (std::array<int, SEAT_COUNT>{0, 0, 0, 0}));
     std::ifstream file(ConfigPath());
     std::vector<std::string> lines;
     for (std::string line; std::getline(file, line);)

@@ -4,7 +4,7 @@
 
 #include <algorithm>
 
-#include "CardNames.h"
+#include "tests/support/CardNames.h"
 #include "drommel/TurnRules.h"
 #include "platform/Keys.h"
 #include "shell/HandMark.h"

@@ -199,8 +199,8 @@ TEST_F(ZimCommands, CommandsGivenWhileTheComputerThinksAreRefusedAndItsTurnGoesO
     EXPECT_EQ(platform.messages, std::vector<std::string>(std::size(guarded), BUSY));
     EXPECT_EQ(DialogAnswersLeft(), answersQueued);
     EXPECT_EQ(doc->DiscardPile.Top(), CardNamed("HA"));
-    EXPECT_EQ(Hand(1), CardsNamed({"H7", "K9"}));
-    EXPECT_EQ(Hand(0), CardsNamed({"KZ", "P9"}));
+    EXPECT_EQ(Hand(1), HandNamed("H7 K9"));
+    EXPECT_EQ(Hand(0), HandNamed("KZ P9"));
     EXPECT_EQ(doc->CurrentSeat, 2);
     EXPECT_EQ(Scores(), (std::array<int, SEAT_COUNT>{12, 30, 7, 45}));
     EXPECT_EQ(frame.ComputerBusy, 0);

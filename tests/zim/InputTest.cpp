@@ -79,7 +79,7 @@ TEST_F(ZimInput, TheOtherButtonWhileACardIsHeldIsIgnoredAndTheMouseIsLetGo)
     EXPECT_EQ(engine->MovingCard(), 0);
     EXPECT_EQ(doc->Card(CardNamed("K9")).owner, 0);
     EXPECT_EQ(doc->DiscardPile.Top(), CardNamed("H8"));
-    EXPECT_EQ(Hand(0), CardsNamed({"K9", "HD"}));
+    EXPECT_EQ(Hand(0), HandNamed("K9 HD"));
 }
 
 TEST_F(ZimInput, ARightPressForgetsTheCardDrawnWithAnEarlierClick)

@@ -227,10 +227,10 @@ TEST_F(ZimKeys, TheFocusOutlineLiesRoundTheVisiblePartOfTheCard)
 TEST_F(ZimKeys, DDrawsAsAClickOnThePileAndTheDrawnCardTakesTheFocus)
 {
     Arrange({{"K9", "PD"}, {"X9"}}, "HZ");
-    KeepOnDrawPile({"H7"});
+    KeepOnDrawPile("H7");
     doc->settings.RuleLayAfterDraw = 1;
     Key('D');
-    EXPECT_EQ(Hand(0), CardsNamed({"K9", "PD", "H7"}));
+    EXPECT_EQ(Hand(0), HandNamed("K9 PD H7"));
     EXPECT_EQ(Messages(), "");
     EXPECT_EQ(doc->CurrentSeat, 0) << "laying after drawing is allowed: the turn stays";
     EXPECT_EQ(view->FocusedCard(), CardNamed("H7"));
@@ -242,9 +242,9 @@ TEST_F(ZimKeys, DDrawsAsAClickOnThePileAndTheDrawnCardTakesTheFocus)
 TEST_F(ZimKeys, DWithoutLayingAfterDrawingEndsTheTurnAsTheMouseDoes)
 {
     Arrange({{"K9", "PD"}, {"X9"}}, "HZ");
-    KeepOnDrawPile({"H7"});
+    KeepOnDrawPile("H7");
     Key('D');
-    EXPECT_EQ(Hand(0), CardsNamed({"K9", "PD", "H7"}));
+    EXPECT_EQ(Hand(0), HandNamed("K9 PD H7"));
     EXPECT_EQ(doc->CurrentSeat, 1);
     // A second D for seat 1 after its draw is refused as a second click is.
     Arrange({{"K9", "PD"}, {"X9"}}, "HZ");
@@ -326,19 +326,19 @@ TEST_F(ZimKeys, EscapeLetsGoOfACardHeldWithTheMouse)
     EXPECT_EQ(held.y, y);
     // The button's release afterwards finds nothing to drop.
     view->OnLButtonUp(0, DiscardSpot().x, DiscardSpot().y);
-    EXPECT_EQ(Hand(0), CardsNamed({"K9", "HD"}));
+    EXPECT_EQ(Hand(0), HandNamed("K9 HD"));
     EXPECT_EQ(Messages(), "");
 }
 
 TEST_F(ZimKeys, ADoubleClickOnACardDrawnWithItsOwnPressLeavesItToTheRelease)
 {
     Arrange({{"K9", "PD"}, {"X9"}}, "HZ");
-    KeepOnDrawPile({"H7"});
+    KeepOnDrawPile("H7");
     const Spot pile = DrawPileSpot();
     view->OnLButtonDown(MK_LBUTTON, pile.x, pile.y);
     view->OnLButtonDblClk(MK_LBUTTON, pile.x, pile.y);
     view->OnLButtonUp(0, pile.x, pile.y);
-    EXPECT_EQ(Hand(0), CardsNamed({"K9", "PD", "H7"}));
+    EXPECT_EQ(Hand(0), HandNamed("K9 PD H7"));
     EXPECT_EQ(doc->DiscardPile.Top(), CardNamed("HZ"));
     EXPECT_EQ(Messages(), "");
 }
@@ -351,11 +351,11 @@ TEST_F(ZimKeys, PlayableCardsAreLiftedOnlyWhenAskedFor)
     doc->Play.ShowPlayable = 1;
     std::vector<int> lifted = view->LiftedCards();
     std::sort(lifted.begin(), lifted.end());
-    EXPECT_EQ(lifted, CardsNamed({"H9"}));
+    EXPECT_EQ(lifted, HandNamed("H9"));
     doc->settings.RuleJackAlways = 1;
     lifted = view->LiftedCards();
     std::sort(lifted.begin(), lifted.end());
-    EXPECT_EQ(lifted, CardsNamed({"H9", "XB"}));
+    EXPECT_EQ(lifted, HandNamed("H9 XB"));
 
     CRecordingDrawContext dc;
     view->OnPaint(dc);
