@@ -16,26 +16,6 @@ constexpr int RESTARTING[] = {ID_NEW_GAME, ID_NEW_GAME_EN, ID_PLAYERS, ID_SETTIN
 
 class QuarleCommands : public QuarleTable {
 protected:
-    std::size_t DialogAnswersLeft() const
-    {
-        return dialogs.players.size() + dialogs.settings.size() + dialogs.cardBacks.size();
-    }
-    // An answer for every dialog a command could open, so a command that
-    // wrongly goes on finds one and shows it.
-    void QueueDialogAnswers()
-    {
-        dialogs.players.push_back([](CPlayersValues& values) { values.plays[3] = 0; });
-        dialogs.settings.push_back([](CSettingsDraft& draft) { draft.Values().CardsPerPlayer = 3; });
-        dialogs.cardBacks.push_back(4);
-    }
-    std::vector<std::string> ConfigLines() const
-    {
-        std::vector<std::string> lines;
-        std::ifstream in(settingsFolder + "Quarle.ini");
-        for (std::string line; std::getline(in, line);)
-            lines.push_back(line);
-        return lines;
-    }
     // Everything a person could do: each restarting command (answering
     // Yes), and presses of both buttons on a card of the person and on the
     // bare table. Returns how many of them were refused with the busy text.

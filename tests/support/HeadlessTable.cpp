@@ -103,6 +103,33 @@ bool CHeadlessTable::RunCommand(int id)
     return Table().OnCommand(id) || commands->OnCommand(id);
 }
 
+void CHeadlessTable::QueueDialogAnswers()
+{
+    dialogs.players.push_back([](CPlayersValues& values) { values.plays[2] = 0; });
+    dialogs.settings.push_back([](CSettingsDraft& draft) { draft.Values().CardsPerPlayer = 3; });
+    dialogs.cardBacks.push_back(4);
+    dialogs.colors.push_back([](CColor& color) { color = {1, 2, 3}; });
+    dialogs.languages.push_back([](int& languageBase) { languageBase = LANGUAGE_ENGLISH; });
+}
+
+std::size_t CHeadlessTable::DialogAnswersLeft() const
+{
+    return dialogs.players.size() + dialogs.settings.size() + dialogs.cardBacks.size() + dialogs.colors.size() +
+           dialogs.languages.size();
+}
+
+int CHeadlessTable::CommandId(CShellCommand command, bool english) const
+{
+    std::vector<int> ids;
+    for (const auto& [id, shared] : m_ids) {
+        if (shared == command)
+            ids.push_back(id);
+    }
+    if (ids.empty())
+        throw std::invalid_argument("no menu id for a shared command");
+    return english ? ids.back() : ids.front();
+}
+
 void CHeadlessTable::SetScores(const std::array<int, SEAT_COUNT>& scores)
 {
     for (int seat = 0; seat < SEAT_COUNT; ++seat)

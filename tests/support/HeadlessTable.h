@@ -77,6 +77,14 @@ public:
     // A menu or toolbar command, as the main window routes it: the table's
     // own first, then the shared ones. False when neither takes it.
     bool RunCommand(int id);
+    // The menu id of a shared command; the English menu's where it has one
+    // of its own.
+    int CommandId(CShellCommand command, bool english = false) const;
+
+    // An answer for every dialog a command could open, so a command that
+    // wrongly goes on finds one and shows it; and how many are left.
+    void QueueDialogAnswers();
+    std::size_t DialogAnswersLeft() const;
 
     void SetScores(const std::array<int, SEAT_COUNT>& scores);
     std::array<int, SEAT_COUNT> Scores() const;
