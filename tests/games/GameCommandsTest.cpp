@@ -20,17 +20,11 @@ namespace {
 using CScores = std::array<int, SEAT_COUNT>;
 
 // Another program start with nothing stored, for each game and each row.
-class GameCommands : public ::testing::TestWithParam<CTableGame> {
+class GameCommands : public TableGameTest {
 protected:
-    void SetUp() override { Fresh(); }
-    void Fresh() { m_table = GetParam().make(); }
-
-    const CTableGame& Game() const { return GetParam(); }
-    int Id(CShellCommand command, bool english = false) const { return m_table->CommandId(command, english); }
-    CHeadlessTable& T() { return *m_table; }
-    CGameDoc& Doc() { return m_table->Document(); }
     CCommonSettings& Settings() { return Doc().Common(); }
-    std::string Text(int id) const { return m_table->Text(id); }
+    std::string Text(int id) { return T().Text(id); }
+    int Id(CShellCommand command, bool english = false) { return T().CommandId(command, english); }
 
     // A game under way: dealt, with points on the board and nothing
     // recorded yet.
@@ -85,17 +79,9 @@ protected:
     {
         return {0, 0, 0, Game().restartZeroesSittingOut ? 0 : 45};
     }
-
-private:
-    std::unique_ptr<CHeadlessTable> m_table;
 };
 
-std::string GameName(const ::testing::TestParamInfo<CTableGame>& row)
-{
-    return row.param.name;
-}
-
-INSTANTIATE_TEST_SUITE_P(Programs, GameCommands, ::testing::ValuesIn(TableGames()), GameName);
+INSTANTIATE_TEST_SUITE_P(Programs, GameCommands, ::testing::ValuesIn(TableGames()), TableGameName);
 
 TEST_P(GameCommands, EveryRestartingCommandWaitsForTheComputer)
 {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <gtest/gtest.h>
+
 #include <array>
 #include <functional>
 #include <memory>
@@ -29,29 +31,41 @@ struct CTableGame {
     // The first lines the last round shows after the first deal.
     std::vector<std::string> lastRoundStart;
 
-    // Play with the keys. Each case sets up the table and names the card
-    // the person then plays; `laid` says whether the rules take it.
+    // Play with the keys and the mouse. Seats the people who play with
+    // the keys, before the first deal.
+    std::function<void(CHeadlessTable&)> seatPeople;
+    // Each case sets up a turn of the person and names the card then
+    // played; `laid` says whether the rules take it.
     struct CPlayCase {
         const char* why;
         std::function<int(CHeadlessTable&)> arrange;
         bool laid;
     };
     std::vector<CPlayCase> playCases;
-    // Sets up a turn of the person with cards in hand to walk, the focus
-    // not shown yet; the hand's cards to expect, in order.
-    std::function<std::vector<int>(CHeadlessTable&)> arrangeWalk;
+    // The right button judges the card at its press and again at its
+    // release, so a sound greeting the card comes twice (Zim).
+    bool rightButtonJudgesTwice = false;
+    // A turn of the person with three cards or more in hand.
+    std::function<void(CHeadlessTable&)> arrangeHand;
+    // A spot of bare table, and where a held card is dropped to play it.
+    CHeadlessTable::Spot bareTable;
+    std::function<CHeadlessTable::Spot(CHeadlessTable&)> dropSpot;
+    // Keys the game has no use for (no draw pile, no next player).
+    std::vector<int> idleKeys;
+    // The computer's seat 1 is to move next, the person after it.
+    std::function<void(CHeadlessTable&)> arrangeComputerTurn;
     // What the rules allow of the person's card just now.
     std::function<bool(CHeadlessTable&, int card)> mayPlay;
-    // Before each of the person's turns in a game played with the keys
-    // alone: what the person must do before playing a card (Quarle: name by
-    // Enter); true when it did something.
+    // A game played with the keys alone: its rules, what the person must do
+    // before playing a card (Quarle: name by Enter; true when it did), the
+    // text refusing a card (0: any), whether a turn can end without a card
+    // (D, N), and how many rounds to play in at most so many turns.
+    std::function<void(CHeadlessTable&)> keyboardRules;
     std::function<bool(CHeadlessTable&)> beforeCard;
-    // The game has a draw pile (D) or a next player (N) to end a turn
-    // without a card.
-    bool drawsOrPasses;
-    // Rounds a keyboard game plays, and the person's turns at the most.
-    int keyboardRounds;
-    int keyboardTurns;
+    int refusalText = 0;
+    bool drawsOrPasses = false;
+    int keyboardRounds = 0;
+    int keyboardTurns = 0;
 };
 
 inline void PrintTo(const CTableGame& game, std::ostream* out)
@@ -60,3 +74,27 @@ inline void PrintTo(const CTableGame& game, std::ostream* out)
 }
 
 const std::vector<CTableGame>& TableGames();
+
+// A test over the three programs, each with a table of its own.
+class TableGameTest : public ::testing::TestWithParam<CTableGame> {
+protected:
+    void SetUp() override { Fresh(); }
+    // A new program start with nothing stored. The old card set must be
+    // gone before a new one numbers itself.
+    void Fresh()
+    {
+        m_table.reset();
+        m_table = GetParam().make();
+    }
+    const CTableGame& Game() const { return GetParam(); }
+    CHeadlessTable& T() { return *m_table; }
+    CGameDoc& Doc() { return m_table->Document(); }
+
+private:
+    std::unique_ptr<CHeadlessTable> m_table;
+};
+
+inline std::string TableGameName(const ::testing::TestParamInfo<CTableGame>& row)
+{
+    return row.param.name;
+}

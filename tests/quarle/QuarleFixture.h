@@ -38,6 +38,7 @@ public:
     std::string TrickPlaces() const;
     std::string Status(int pane) const { return platform.StatusText(pane); }
     void ClearRecords() override;
+    int DialogsAsked() const override { return static_cast<int>(namingRequests.size()); }
 
     // What the person picks in the next naming dialogs; with none left the
     // dialog is closed with Escape and keeps its preselection.

@@ -47,6 +47,9 @@ public:
     virtual bool Busy() const = 0;
     // Where every card lies now.
     virtual CCardCensus Census() const = 0;
+    // How often the game's own dialogs were opened (a suit to wish, a card
+    // to name).
+    virtual int DialogsAsked() const { return 0; }
 
     // Deals the first round as the program does when the window first shows.
     void Start() { Table().OnInitialUpdate(); }
@@ -174,6 +177,8 @@ public:
 
     using CHeadlessTable::At;
     Spot At(const std::string& card) const { return At(CardNamed(card)); }
+    using CHeadlessTable::FocusOn;
+    bool FocusOn(const std::string& card) { return FocusOn(CardNamed(card)); }
 
     // Empties every hand and the given piles; every card is nobody's, face
     // up and uncovered.

@@ -28,6 +28,7 @@ public:
 
     // The seat's hand, in order.
     std::vector<int> Hand(int seat) const;
+    int DialogsAsked() const override { return suitDialogs; }
 
     // The suits the person wishes after a jack, in order; Karo when none is left.
     std::deque<int> suits;
