@@ -106,7 +106,8 @@ TEST_P(GameKeys, KeysTheGameHasNoUseForDoNothing)
     }
 }
 
-TEST_P(GameKeys, KeysDuringTheComputersTurnDoNothingAndAreNotKept)
+// Keys and clicks of both buttons on the person's cards and the piles.
+TEST_P(GameKeys, KeysAndClicksDuringTheComputersTurnDoNothingAndAreNotKept)
 {
     Game().arrangeComputerTurn(T());
     Doc().Play.ShowPlayable = 1;
@@ -122,6 +123,10 @@ TEST_P(GameKeys, KeysDuringTheComputersTurnDoNothingAndAreNotKept)
         for (int key : {int(VK_RIGHT), int(VK_RETURN), int(VK_SPACE), int('D'), int('N'), int(VK_F2), int(VK_ESCAPE)})
             T().Key(key);
         T().Table().OnLButtonDblClk(MK_LBUTTON, card.x, card.y);
+        T().LeftClick(card, Game().dropSpot(T()));
+        T().RightClick(card);
+        const CHeadlessTable::Spot drawPile = CHeadlessTable::Middle(Doc().DrawPile);
+        T().LeftClick(drawPile, drawPile);
         EXPECT_TRUE(T().Table().LiftedCards().empty()) << "nothing lifted in the computer's turn";
     };
 
@@ -131,7 +136,51 @@ TEST_P(GameKeys, KeysDuringTheComputersTurnDoNothingAndAreNotKept)
     EXPECT_EQ(T().HandNames(0), hand) << "nothing was played or drawn for the person";
     EXPECT_EQ(T().Messages(), "");
     EXPECT_EQ(newGameKeys, 0);
+    EXPECT_FALSE(T().host.captured);
     EXPECT_EQ(Doc().CurrentSeat, 0);
+}
+
+// A click or a key while the cards are dealt draws, names and plays
+// nothing; the cards of that deal jump to their places, the next deal
+// glides again.
+TEST_P(GameKeys, AClickOrAKeyDuringADealHurriesItAndDoesNothingElse)
+{
+    Doc().Common().AnimateCards = 1;
+    T().host.glideFrames = 0;
+    T().Table().NewRound();
+    const int calmFrames = T().host.glideFrames;
+    ASSERT_GT(calmFrames, 20);
+    for (bool byKey : {false, true}) {
+        SCOPED_TRACE(byKey ? "key" : "click");
+        T().ClearRecords();
+        T().host.glideFrames = 0;
+        const int asked = T().DialogsAsked();
+        int framesAtPress = -1;
+        T().host.onUpdate = [&] {
+            if (framesAtPress >= 0 || T().host.glideFrames < 10)
+                return;
+            framesAtPress = T().host.glideFrames;
+            const CHeadlessTable::Spot drawPile = CHeadlessTable::Middle(Doc().DrawPile);
+            if (byKey)
+                T().Key(VK_SPACE);
+            else
+                T().LeftClick(drawPile, drawPile);
+        };
+        T().Table().NewRound();
+        T().host.onUpdate = nullptr;
+
+        ASSERT_GE(framesAtPress, 0);
+        // The frame under way is shown; the rest of the deal jumps.
+        EXPECT_LE(T().host.glideFrames, framesAtPress + 1);
+        EXPECT_EQ(Doc().Seat(0).hand.GetCount(), Doc().Common().CardsPerPlayer) << "no card was drawn";
+        EXPECT_EQ(Doc().CurrentSeat, 0);
+        EXPECT_EQ(T().DialogsAsked(), asked) << "nothing was named or wished";
+        EXPECT_EQ(T().Messages(), "");
+        EXPECT_EQ(T().Census().Fault(), "");
+    }
+    T().host.glideFrames = 0;
+    T().Table().NewRound();
+    EXPECT_EQ(T().host.glideFrames, calmFrames);
 }
 
 TEST_P(GameKeys, F2AsksForANewGameWhenNothingRuns)

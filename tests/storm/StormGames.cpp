@@ -30,17 +30,19 @@ std::vector<QPoint> PersonsCardsAnd(const CGameDoc& doc, std::initializer_list<c
     return spots;
 }
 
-CStormGame Zim()
+// Zim and Drommel: a draw pile and a discard pile beside the hands.
+template <class Doc, class View>
+CStormGame WithDiscardPile(const char* name, const CGameProgram& (*program)())
 {
-    return {"Zim", &ZimGame,
+    return {name, program,
             [](const CGameDoc& gameDoc, CGameTable& table) {
-                const auto& doc = static_cast<const CZimDoc&>(gameDoc);
+                const auto& doc = static_cast<const Doc&>(gameDoc);
                 return TakeCensus(doc, {{"draw pile", &doc.DrawPile}, {"discard pile", &doc.DiscardPile}},
-                                  static_cast<CZimView&>(table).Engine().MovingCard());
+                                  static_cast<View&>(table).Engine().MovingCard());
             },
-            [](CGameTable& table) { return static_cast<CZimView&>(table).Engine().Busy(); },
+            [](CGameTable& table) { return static_cast<View&>(table).Engine().Busy(); },
             [](const CGameDoc& gameDoc) {
-                const auto& doc = static_cast<const CZimDoc&>(gameDoc);
+                const auto& doc = static_cast<const Doc&>(gameDoc);
                 return PersonsCardsAnd(doc, {&doc.DrawPile, &doc.DiscardPile});
             }};
 }
@@ -68,25 +70,11 @@ CStormGame Quarle()
             }};
 }
 
-CStormGame Drommel()
-{
-    return {"Drommel", &DrommelGame,
-            [](const CGameDoc& gameDoc, CGameTable& table) {
-                const auto& doc = static_cast<const CDrommelDoc&>(gameDoc);
-                return TakeCensus(doc, {{"draw pile", &doc.DrawPile}, {"discard pile", &doc.DiscardPile}},
-                                  static_cast<CDrommelView&>(table).Engine().MovingCard());
-            },
-            [](CGameTable& table) { return static_cast<CDrommelView&>(table).Engine().Busy(); },
-            [](const CGameDoc& gameDoc) {
-                const auto& doc = static_cast<const CDrommelDoc&>(gameDoc);
-                return PersonsCardsAnd(doc, {&doc.DrawPile, &doc.DiscardPile});
-            }};
-}
-
 } // namespace
 
 const std::vector<CStormGame>& StormGames()
 {
-    static const std::vector<CStormGame> games = {Zim(), Quarle(), Drommel()};
+    static const std::vector<CStormGame> games = {WithDiscardPile<CZimDoc, CZimView>("Zim", &ZimGame), Quarle(),
+                                                  WithDiscardPile<CDrommelDoc, CDrommelView>("Drommel", &DrommelGame)};
     return games;
 }
