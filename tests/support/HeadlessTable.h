@@ -111,7 +111,7 @@ public:
     std::vector<std::string> Timeline() const;
     virtual void ClearRecords();
 
-    // The settings file and the table's own settings file beside it.
+    // The program's settings file, whether it was written, and its lines.
     std::string ConfigPath() const { return Document().ConfigPath(); }
     bool ConfigWritten() const;
     std::vector<std::string> ConfigLines() const;
