@@ -496,8 +496,9 @@ TEST_P(GameCommands, CardBackIsChosenStoredAndShownOnTheNewDeal)
                 const CCard& card = Doc().Card(number);
                 bool showsBack = seat != 0;
                 EXPECT_EQ(card.ShownImage(), showsBack ? image : card.FaceImageId()) << "seat " << seat;
-                if (showsBack)
+                if (showsBack) {
                     EXPECT_TRUE(paintedAt(card.x, card.y)) << "seat " << seat << " card " << number;
+                }
             });
         }
         EXPECT_TRUE(paintedAt(Doc().DrawPile.x, Doc().DrawPile.y));

@@ -382,8 +382,9 @@ TEST_P(GameKeys, TheLiftedCardsAreTheRulesVerdictOnEveryTurn)
         if (!refused.empty() && turns % 3 == 0) {
             ASSERT_TRUE(table.FocusOn(refused.front()));
             table.Key(VK_RETURN);
-            if (Game().refusalText != 0)
+            if (Game().refusalText != 0) {
                 ASSERT_EQ(table.Timeline(), std::vector<std::string>{table.Box(Game().refusalText)});
+            }
             ASSERT_NE(table.Messages(), "") << "an unlifted card is refused with a message";
             ASSERT_EQ(doc.Card(refused.front()).owner, 0);
             ++refusals;

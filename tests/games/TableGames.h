@@ -19,8 +19,8 @@ struct CTableGame {
 
     // The table's own commands that also wait for the computer (Zim: next
     // player), and what makes them do something when nothing runs.
-    std::vector<int> tableGuarded;
-    std::function<void(CHeadlessTable&)> armTableGuarded;
+    std::vector<int> tableGuarded = {};
+    std::function<void(CHeadlessTable&)> armTableGuarded = nullptr;
     // The text refusing a restart while the computer moves.
     int busyText;
     // The back image of each card back 1 to 4.
@@ -60,8 +60,8 @@ struct CTableGame {
     // before playing a card (Quarle: name by Enter; true when it did), the
     // text refusing a card (0: any), whether a turn can end without a card
     // (D, N), and how many rounds to play in at most so many turns.
-    std::function<void(CHeadlessTable&)> keyboardRules;
-    std::function<bool(CHeadlessTable&)> beforeCard;
+    std::function<void(CHeadlessTable&)> keyboardRules = nullptr;
+    std::function<bool(CHeadlessTable&)> beforeCard = nullptr;
     int refusalText = 0;
     bool drawsOrPasses = false;
     int keyboardRounds = 0;
