@@ -107,7 +107,6 @@ void CGameCommands::OnPlayers()
 {
     if (!ConfirmNewGame())
         return;
-    m_doc.ResetScores();
     CPlayersValues values;
     for (int seat = 0; seat < SEAT_COUNT; ++seat) {
         const CPlayer& player = m_doc.Seat(seat);
@@ -137,12 +136,13 @@ void CGameCommands::OnSettings()
 {
     if (!ConfirmNewGame())
         return;
-    m_doc.ResetScores();
     auto draft = m_doc.DraftSettings();
     CPlaySettings play = m_doc.Play;
     draft->play = &play;
+    // Cancelled, the game goes on as it was; only OK starts a new one.
     if (!m_dialogs.EditSettings(*draft, m_doc.Common().LanguageBase))
         return;
+    m_doc.ResetScores();
     // The music follows the sheet before the rest is taken over, so a tune
     // that does not play leaves music off in the stored settings.
     CCommonSettings& edited = draft->Values();
@@ -201,8 +201,10 @@ void CGameCommands::OnCardBack()
 {
     if (!ConfirmNewGame())
         return;
-    m_doc.ResetScores();
+    // The dialog has no Cancel: closing it chooses the first back, and a new
+    // game starts either way.
     int back = m_dialogs.ChooseCardBack(m_doc.Common().LanguageBase);
+    m_doc.ResetScores();
     m_doc.SetCardBack(back);
     WriteConfig(m_doc, m_strings);
     m_table.QuietRestart();

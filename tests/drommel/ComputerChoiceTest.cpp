@@ -4,7 +4,7 @@
 #include <random>
 #include <sstream>
 
-#include "CardNames.h"
+#include "tests/support/CardNames.h"
 #include "cards/CardList.h"
 #include "drommel/ComputerChoice.h"
 #include "drommel/TurnRules.h"
@@ -72,7 +72,7 @@ std::string PlayOut(const std::string& top, const std::string& cards, const CDro
             return laid + "draw";
         hand.RemoveAt(hand.IndexOf(card));
         turn.top = card;
-        laid += NameOfCard(card) + " ";
+        laid += CardName(card) + " ";
     }
     return laid + "out";
 }
@@ -160,13 +160,13 @@ TEST(DrommelComputer, EveryChosenCardIsAllowed)
         }
 
         std::ostringstream situationText;
-        situationText << "top " << NameOfCard(turn.top) << " | " << NamesOf(hand) << " locks " << turn.rules.RuleSpadeNineLocks
+        situationText << "top " << CardName(turn.top) << " | " << NamesOf(hand) << " locks " << turn.rules.RuleSpadeNineLocks
                       << " penalty " << turn.rules.RuleClubNinePenalty << " wild " << turn.rules.RuleRedSuitNineWild;
         int choice = ChooseCard(hand, turn);
         if (choice != DRAW_INSTEAD) {
             ++laid;
             ASSERT_GE(hand.IndexOf(choice), 0) << situationText.str();
-            ASSERT_TRUE(CanLay(turn, choice).legal) << NameOfCard(choice) << " on " << situationText.str();
+            ASSERT_TRUE(CanLay(turn, choice).legal) << CardName(choice) << " on " << situationText.str();
             continue;
         }
         ++draws;

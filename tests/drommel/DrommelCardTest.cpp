@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "CardNames.h"
+#include "tests/support/CardNames.h"
 #include "drommel/DrommelCard.h"
 
 namespace {
@@ -44,7 +44,7 @@ TEST(DrommelCard, TheNinesAreTheCardsOfTheirName)
     EXPECT_EQ(NINE_OF_SPADES, CardNamed("P9"));
     EXPECT_EQ(NINE_OF_CLUBS, CardNamed("X9"));
     for (int card = 1; card <= 32; ++card)
-        EXPECT_EQ(IsRedNine(card), card == NINE_OF_DIAMONDS || card == NINE_OF_HEARTS) << NameOfCard(card);
+        EXPECT_EQ(IsRedNine(card), card == NINE_OF_DIAMONDS || card == NINE_OF_HEARTS) << CardName(card);
 }
 
 TEST(DrommelCard, WholeDeckIsWorth140)

@@ -14,18 +14,6 @@ const int RESTARTING[] = {ID_NEW_GAME, ID_NEW_GAME_EN, ID_PLAYERS, ID_SETTINGS, 
 
 class DrommelCommands : public DrommelTable {
 protected:
-    // An answer for every dialog a command could open, so a command that
-    // wrongly goes on finds one and shows it.
-    void QueueDialogAnswers()
-    {
-        dialogs.players.push_back([](CPlayersValues& values) { values.plays[2] = 0; });
-        dialogs.settings.push_back([](CSettingsDraft& draft) { draft.Values().CardsPerPlayer = 3; });
-        dialogs.cardBacks.push_back(4);
-    }
-    std::size_t DialogAnswersLeft() const
-    {
-        return dialogs.players.size() + dialogs.settings.size() + dialogs.cardBacks.size();
-    }
     // Every command refused with the busy text, each tried with Yes queued.
     void RunRestartingCommands()
     {
@@ -34,7 +22,6 @@ protected:
             RunCommand(id);
         }
     }
-    std::string ConfigPath() const { return settingsFolder + "Drommel.ini"; }
 };
 
 } // namespace
@@ -67,7 +54,7 @@ TEST_F(DrommelCommands, RestartingCommandsWaitWhileTheComputerThinksAndItsTurnGo
     EXPECT_EQ(Top(), "H7");
     EXPECT_EQ(Hand(1), "K8 X9");
     EXPECT_EQ(doc->CurrentSeat, 2);
-    EXPECT_EQ(Scores(), (std::vector<int>{12, 30, 7, 45}));
+    EXPECT_EQ(Scores(), (std::array<int, SEAT_COUNT>{12, 30, 7, 45}));
     EXPECT_EQ(frame.ComputerBusy, 0);
     EXPECT_FALSE(std::filesystem::exists(ConfigPath()));
 }
@@ -102,22 +89,6 @@ TEST_F(DrommelCommands, RestartingCommandsWaitWhileThePersonsCardGlides)
     EXPECT_EQ(frame.ComputerBusy, 0);
 }
 
-TEST_F(DrommelCommands, NewGameAsksThenClearsTheScoresAndDeals)
-{
-    Start();
-    SetScores({12, 30, 7, 45});
-    for (CAnswer answer : {CAnswer::No, CAnswer::Yes}) {
-        ClearRecords();
-        long rounds = engine->RoundsStarted;
-        platform.answers = {answer};
-        RunCommand(ID_NEW_GAME);
-        EXPECT_EQ(platform.messages, std::vector<std::string>{DrommelText(1115)});
-        bool yes = answer == CAnswer::Yes;
-        EXPECT_EQ(engine->RoundsStarted, rounds + (yes ? 1 : 0));
-        EXPECT_EQ(Scores(), yes ? (std::vector<int>{0, 0, 0, 0}) : (std::vector<int>{12, 30, 7, 45}));
-    }
-}
-
 TEST_F(DrommelCommands, TheRulesPageCarriesTheFourOptionsIntoTheGameAndItsFile)
 {
     Start();
@@ -143,7 +114,7 @@ TEST_F(DrommelCommands, TheRulesPageCarriesTheFourOptionsIntoTheGameAndItsFile)
     EXPECT_EQ(settings.RuleClubNinePenalty, 1);
     EXPECT_EQ(settings.RuleRedSuitNineWild, 0);
     EXPECT_EQ(settings.RuleEndRoundWhenOut, 1);
-    EXPECT_EQ(Scores(), (std::vector<int>{0, 0, 0, 0}));
+    EXPECT_EQ(Scores(), (std::array<int, SEAT_COUNT>{0, 0, 0, 0}));
     std::ifstream file(ConfigPath());
     std::vector<std::string> lines;
     for (std::string line; std::getline(file, line);)

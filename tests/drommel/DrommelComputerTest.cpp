@@ -15,7 +15,7 @@ protected:
         SetPlaying(3, true, false);
         Start();
         engine->onLay = [this](int seat, int card) {
-            laid += (laid.empty() ? "" : " ") + std::to_string(seat) + ":" + NameOfCard(card);
+            laid += (laid.empty() ? "" : " ") + std::to_string(seat) + ":" + CardName(card);
         };
     }
 

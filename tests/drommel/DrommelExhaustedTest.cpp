@@ -72,7 +72,7 @@ TEST_F(DrommelExhausted, ALapWithoutACardLaidOrDrawnEndsTheRoundWithoutPoints)
         // ...and the fourth closes the lap.
         ClickDrawPile();
         EXPECT_EQ(engine->RoundsStarted, rounds + 1) << layInBetween;
-        EXPECT_EQ(Scores(), (std::vector<int>{10, 20, 30, 40})) << layInBetween;
+        EXPECT_EQ(Scores(), (std::array<int, SEAT_COUNT>{10, 20, 30, 40})) << layInBetween;
         EXPECT_EQ(doc->CurrentSeat, 0);
         EXPECT_EQ(doc->DrawPile.hasCards, 1);
         EXPECT_EQ(doc->Seat(0).hand.GetCount(), 5);

@@ -1,36 +1,9 @@
 #include "DrommelFixture.h"
 
 #include <algorithm>
-#include <set>
 #include <sstream>
 
 #include "drommel/DrommelDeck.h"
-
-namespace {
-
-// Each of the 32 cards lies in exactly one place and says so itself.
-void ExpectEveryCardPlacedOnce(const CDrommelDoc& doc)
-{
-    std::multiset<int> seen;
-    for (int seat = 0; seat < SEAT_COUNT; ++seat) {
-        doc.Seat(seat).hand.ForEach([&](int card) {
-            seen.insert(card);
-            EXPECT_EQ(doc.Card(card).owner, seat);
-            EXPECT_EQ(doc.Card(card).inHand, 1);
-        });
-    }
-    for (const CCardPile* pile : {&doc.DrawPile, &doc.DiscardPile}) {
-        for (int card : pile->Cards()) {
-            seen.insert(card);
-            EXPECT_EQ(doc.Card(card).owner, -1);
-            EXPECT_EQ(doc.Card(card).inHand, 0);
-        }
-    }
-    EXPECT_EQ(seen.size(), 32u);
-    EXPECT_EQ(std::set<int>(seen.begin(), seen.end()).size(), 32u);
-}
-
-} // namespace
 
 TEST_F(DrommelTable, NewDocumentStartsFromTheDefaults)
 {
@@ -102,10 +75,10 @@ TEST_F(DrommelTable, DealGivesEveryPlayingSeatItsCardsAndTurnsOneUp)
         EXPECT_EQ(doc->DrawPile.hasCards, 1);
         EXPECT_EQ(doc->CurrentSeat, 0);
         EXPECT_EQ(engine->MovingCard(), 0);
-        ExpectEveryCardPlacedOnce(*doc);
+        EXPECT_EQ(Census().Fault(), "");
         // A new round collects everything first.
         engine->NewRound();
-        ExpectEveryCardPlacedOnce(*doc);
+        EXPECT_EQ(Census().Fault(), "");
         EXPECT_EQ(doc->DiscardPile.CardCount(), 1);
     }
 }
@@ -203,7 +176,7 @@ TEST_F(DrommelTable, RefillingKeepsTheTopCardAndReturnsTheRest)
         engine->RefillDrawPile();
         EXPECT_EQ(doc->DrawPile.CardCount(), c.drawPileAfter) << c.under;
         EXPECT_EQ(doc->DiscardPile.CardCount(), c.top.empty() ? 0 : 1) << c.under;
-        EXPECT_EQ(Top(), c.top.empty() ? "-1" : c.top) << c.under;
+        EXPECT_EQ(Top(), c.top.empty() ? "-" : c.top) << c.under;
         EXPECT_EQ(platform.messages, std::vector<std::string>{}) << c.under;
         for (int card : doc->DrawPile.Cards()) {
             EXPECT_EQ(doc->Card(card).x, doc->DrawPile.x);

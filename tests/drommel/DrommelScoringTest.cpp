@@ -211,7 +211,7 @@ TEST_F(DrommelScoring, ResultsRankTiesByTheHigherSeatAndGoIntoTheRankingList)
     for (std::string line; std::getline(ranking, line);)
         lines.push_back(line);
     EXPECT_EQ(lines, (std::vector<std::string>{"160", "160", "90", "0"}));
-    EXPECT_EQ(Scores(), (std::vector<int>{0, 0, 0, 0}));
+    EXPECT_EQ(Scores(), (std::array<int, SEAT_COUNT>{0, 0, 0, 0}));
 }
 
 } // namespace

@@ -188,7 +188,7 @@ TEST_F(DrommelTurn, LayingOnTheClubNineCostsNinePointsForEveryCardLeft)
         if (c.penalty >= 0)
             expected = {KARTE, "o.wav", "box: " + c.message};
         EXPECT_EQ(Timeline(), expected) << c.why;
-        EXPECT_EQ(Scores(), (std::vector<int>{c.scoreBefore - std::max(c.penalty, 0), 7, 0, 0})) << c.why;
+        EXPECT_EQ(Scores(), (std::array<int, SEAT_COUNT>{c.scoreBefore - std::max(c.penalty, 0), 7, 0, 0})) << c.why;
         EXPECT_EQ(Status(), " ") << c.why;
         EXPECT_EQ(doc->CurrentSeat, 0) << c.why;
     }

@@ -228,29 +228,6 @@ TEST_F(DrommelMouse, ShrinkingTheWindowMovesBothPilesAndTheirCardsNotTheHands)
     EXPECT_TRUE(Lay("HK"));
 }
 
-TEST_F(DrommelMouse, AClickOrKeyDuringADealHurriesItAndDoesNothingElse)
-{
-    doc->settings.AnimateCards = 1;
-    int framesAtClick = -1;
-    host.onUpdate = [&] {
-        if (framesAtClick >= 0 || host.glideFrames < 10)
-            return;
-        framesAtClick = host.glideFrames;
-        ClickDrawPile();
-        view->OnKeyDown(' ');
-    };
-    engine->NewRound();
-    host.onUpdate = nullptr;
-    ASSERT_GE(framesAtClick, 0);
-    // The frame under way is shown; the rest of the deal jumps.
-    EXPECT_LE(host.glideFrames, framesAtClick + 1);
-    EXPECT_EQ(doc->Seat(0).hand.GetCount(), 5) << "no card was drawn";
-    EXPECT_EQ(doc->CurrentSeat, 0);
-    // The next deal glides again.
-    engine->NewRound();
-    EXPECT_GT(host.glideFrames, framesAtClick + 20);
-}
-
 TEST_F(DrommelMouse, NothingButTheTableIsPaintedBeforeTheCardsAreReady)
 {
     Rebuild();

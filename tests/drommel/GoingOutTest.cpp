@@ -3,7 +3,7 @@
 #include <array>
 #include <ostream>
 
-#include "CardNames.h"
+#include "tests/support/CardNames.h"
 #include "cards/Player.h"
 #include "drommel/GoingOut.h"
 

@@ -2,7 +2,7 @@
 
 #include <ostream>
 
-#include "CardNames.h"
+#include "tests/support/CardNames.h"
 #include "drommel/DrommelSound.h"
 #include "drommel/TurnRules.h"
 #include "drommel/DrommelResources.h"

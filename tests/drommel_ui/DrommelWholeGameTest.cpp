@@ -7,24 +7,17 @@
 #include <vector>
 
 // Qt
-#include <QAbstractButton>
-#include <QApplication>
-#include <QDialog>
 #include <QLabel>
 #include <QMessageBox>
 #include <QStatusBar>
-#include <QTest>
-#include <QTimer>
 
 #include "drommel/ComputerChoice.h"
 #include "drommel/DrommelDoc.h"
 #include "drommel/TurnRules.h"
 #include "drommel/ui/DrommelGame.h"
-#include "platform/qt/QtPlatform.h"
-#include "platform/qt/SdlSoundSystem.h"
-#include "platform/qt/ViewWidget.h"
-#include "shell/GameTable.h"
 #include "shell/ui/GameWindow.h"
+#include "tests/support/ModalAnswerer.h"
+#include "tests/support/TestWindow.h"
 
 namespace {
 
@@ -37,99 +30,27 @@ void Keep(QWidget& widget, const char* name)
         widget.grab().save(QString::fromUtf8(folder) + "/" + name + ".png");
 }
 
-// Answers every modal window as a person would: OK to messages, Yes to
-// entering the results, OK to the results and the ranking list.
-class CPersonAtTheTable : public QObject {
-public:
-    explicit CPersonAtTheTable(QWidget& window) : m_window(window)
-    {
-        connect(&m_timer, &QTimer::timeout, this, [this] { Answer(); });
-        m_timer.start(5);
-    }
-
-    std::vector<std::string> messages;
-    std::multiset<std::string> dialogs;
-
-private:
-    void Answer()
-    {
-        QWidget* modal = QApplication::activeModalWidget();
-        if (modal == nullptr)
-            return;
-        if (auto* box = qobject_cast<QMessageBox*>(modal)) {
-            std::string text = box->text().toStdString();
-            if (text.find("abgezogen") != std::string::npos && m_deductionsKept++ == 0) {
-                Keep(*box, "deduction-message");
-                Keep(m_window, "deduction-table");
-            }
-            messages.push_back(text);
-            QAbstractButton* yes = box->button(QMessageBox::Yes);
-            (yes != nullptr ? yes : box->button(QMessageBox::Ok))->click();
-        } else if (auto* dialog = qobject_cast<QDialog*>(modal)) {
-            std::string name = dialog->metaObject()->className();
-            if (dialogs.count(name) == 0)
-                Keep(*dialog, name.c_str());
-            dialogs.insert(name);
-            dialog->accept();
-        }
-    }
-
-    QWidget& m_window;
-    QTimer m_timer;
-    int m_deductionsKept = 0;
-};
-
 } // namespace
 
 class DrommelWholeGame : public ::testing::Test {
 protected:
-    DrommelWholeGame() : platform(QStringLiteral("Dm"), std::make_unique<CSdlSoundSystem>(TAVOLETTE_TEST_DATA))
+    DrommelWholeGame() : test(DrommelGame(), TAVOLETTE_TEST_DATA)
     {
-        doc = std::make_unique<CDrommelDoc>(platform);
-        doc->settings.AnimateCards = 0;
-        doc->settings.ComputerMoveTime = 1;
-        doc->settings.PointsToWin = 100;
-        doc->settings.SoundOn = 0;
-        doc->settings.MusicOn = 0;
-        doc->settings.RuleSpadeNineLocks = 1;
-        doc->settings.RuleClubNinePenalty = 1;
-        doc->DataDirectory = TAVOLETTE_TEST_DATA;
-        doc->CreateCards();
-        window = std::make_unique<CGameWindow>(platform, *doc, DrommelGame());
+        test.Open(LANGUAGE_GERMAN,
+                  [](CGameDoc& game) {
+                      auto& drommel = static_cast<CDrommelDoc&>(game);
+                      drommel.settings.PointsToWin = 100;
+                      drommel.settings.RuleSpadeNineLocks = 1;
+                      drommel.settings.RuleClubNinePenalty = 1;
+                  },
+                  false);
+        doc = &static_cast<CDrommelDoc&>(test.Doc());
+        window = &test.Window();
     }
 
-    bool PersonToMove()
-    {
-        for (int spin = 0; spin < 4000; ++spin) {
-            if (doc->CurrentSeat == 0 && window->Frame().ComputerBusy == 0 && !QApplication::activeModalWidget())
-                return true;
-            QTest::qWait(2);
-        }
-        return false;
-    }
-
-    QPoint VisiblePartOf(int card)
-    {
-        const CCard& c = doc->Card(card);
-        return {c.x + (c.covered != 0 ? 9 : 35), c.y + 48};
-    }
-    static QPoint Middle(const CCardPile& pile) { return {pile.x + 35, pile.y + 48}; }
-
-    void LayByDragging(int card)
-    {
-        CViewWidget& table = window->Table();
-        QTest::mousePress(&table, Qt::LeftButton, {}, VisiblePartOf(card));
-        QTest::mouseMove(&table, QPoint(500, 300));
-        QTest::mouseRelease(&table, Qt::LeftButton, {}, Middle(doc->DiscardPile));
-    }
-    void LayWithTheRightButton(int card)
-    {
-        CViewWidget& table = window->Table();
-        QPoint at = VisiblePartOf(card);
-        QTest::mousePress(&table, Qt::RightButton, {}, at);
-        QTest::mouseRelease(&table, Qt::RightButton, {}, QPoint(450, 450));
-    }
-    void ClickDrawPile() { QTest::mouseClick(&window->Table(), Qt::LeftButton, {}, Middle(doc->DrawPile)); }
+    void LayByDragging(int card) { test.Drag(card, CTestWindow::Middle(doc->DiscardPile)); }
+    void LayWithTheRightButton(int card) { test.RightClick(card, QPoint(450, 450)); }
+    void ClickDrawPile() { test.Click(CTestWindow::Middle(doc->DrawPile)); }
 
     std::string SecondPane()
     {
@@ -137,22 +58,36 @@ protected:
         return panes.size() > 1 ? panes[1]->text().toStdString() : "";
     }
 
-    CQtPlatform platform;
-    std::unique_ptr<CDrommelDoc> doc;
-    std::unique_ptr<CGameWindow> window;
+    CTestWindow test;
+    CDrommelDoc* doc = nullptr;
+    CGameWindow* window = nullptr;
 };
 
 TEST_F(DrommelWholeGame, APersonPlaysAGameWithTheMouseToTheResultsAndTheRankingList)
 {
-    CPersonAtTheTable person(*window);
+    // Pictures of the first deduction and of each kind of dialog.
+    CModalAnswerer person;
+    bool deductionKept = false;
+    std::set<std::string> kept;
+    person.onModal = [&](QWidget& modal) {
+        auto* box = qobject_cast<QMessageBox*>(&modal);
+        if (box != nullptr && !deductionKept && box->text().contains(QStringLiteral("abgezogen"))) {
+            deductionKept = true;
+            Keep(modal, "deduction-message");
+            Keep(*window, "deduction-table");
+        } else if (box == nullptr && kept.insert(modal.metaObject()->className()).second) {
+            Keep(modal, modal.metaObject()->className());
+        }
+    };
+    person.Watch();
     window->Start();
-    ASSERT_TRUE(PersonToMove());
+    ASSERT_TRUE(test.PersonToMove());
     Keep(*window, "table");
 
     int drags = 0, rightClicks = 0, draws = 0, refusals = 0, moves = 0;
     bool lockKept = false;
     while (person.dialogs.count("CResultsDlg") == 0 && moves < 3000) {
-        ASSERT_TRUE(PersonToMove()) << "after " << moves << " moves";
+        ASSERT_TRUE(test.PersonToMove()) << "after " << moves << " moves";
         ++moves;
         if (!lockKept && SecondPane() == "Stapel gesperrt") {
             lockKept = true;
@@ -168,7 +103,7 @@ TEST_F(DrommelWholeGame, APersonPlaysAGameWithTheMouseToTheResultsAndTheRankingL
         if (misfit > 0 && refusals < 3) {
             std::size_t before = person.messages.size();
             LayByDragging(misfit);
-            ASSERT_TRUE(PersonToMove());
+            ASSERT_TRUE(test.PersonToMove());
             EXPECT_EQ(person.messages.size(), before + 1);
             EXPECT_EQ(doc->Card(misfit).owner, 0);
             ++refusals;
@@ -200,7 +135,7 @@ TEST_F(DrommelWholeGame, APersonPlaysAGameWithTheMouseToTheResultsAndTheRankingL
     EXPECT_EQ(refusals, 3);
     // The results went into the ranking list, which was shown, and the new
     // game starts from nothing.
-    QTest::qWait(50);
+    ASSERT_TRUE(test.PersonToMove());
     EXPECT_EQ(person.dialogs.count("CRankingDlg"), 1u);
     for (int seat = 0; seat < SEAT_COUNT; ++seat)
         EXPECT_LT(doc->Seat(seat).Score, doc->settings.PointsToWin) << seat;

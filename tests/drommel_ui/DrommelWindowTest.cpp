@@ -6,6 +6,7 @@
 
 // Qt
 #include <QAction>
+#include <QApplication>
 #include <QImage>
 #include <QLabel>
 #include <QMenu>
@@ -13,8 +14,6 @@
 #include <QStatusBar>
 #include <QToolBar>
 
-#include "DrommelUiSupport.h"
-#include "drommel/DrommelCommands.h"
 #include "drommel/DrommelDoc.h"
 #include "platform/qt/QtPlatform.h"
 #include "platform/qt/SdlSoundSystem.h"
@@ -22,6 +21,7 @@
 #include "shell/GameTable.h"
 #include "shell/MenuLayout.h"
 #include "shell/ui/GameWindow.h"
+#include "tests/support/TestWindow.h"
 #include "drommel/ui/DrommelGame.h"
 
 namespace {
@@ -38,12 +38,7 @@ std::vector<std::string> PopupRows(const CMainFrame& frame, const QAction* popup
             rows.push_back("-");
             continue;
         }
-        int id = 0;
-        for (int candidate = 32768; candidate <= 0xFFFF && id == 0; ++candidate) {
-            if (frame.Action(candidate) == item)
-                id = candidate;
-        }
-        rows.push_back(item->text().toStdString() + "=" + std::to_string(id));
+        rows.push_back(item->text().toStdString() + "=" + std::to_string(IdOf(frame, item)));
     }
     return rows;
 }
@@ -150,30 +145,5 @@ TEST_F(DrommelWindow, ToolbarsInEachLanguageWithTheirTooltips)
         for (QAction* action : frame.ToolBar()->actions())
             buttons.push_back(action->isSeparator() ? "-" : action->toolTip().toStdString());
         EXPECT_EQ(buttons, c.buttons) << c.languageBase;
-    }
-}
-
-TEST_F(DrommelWindow, ClosingWhileTheComputerPlaysIsRefusedInTheLanguage)
-{
-    struct Case {
-        int languageBase;
-        const char* busy;
-    };
-    const Case cases[] = {
-        {GERMAN, "Bitte seien Sie so nett und lassen Ihren Computer noch fertig spielen..."},
-        {ENGLISH, "Please be kind enough to let your computer finish this move before choosing this function."},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.languageBase);
-        CGameWindow& frame = Open(c.languageBase);
-        CModalAnswerer answerer;
-        frame.Frame().ComputerBusy = 1;
-        frame.Action(ID_APP_EXIT)->trigger();
-        frame.Action(c.languageBase == GERMAN ? ID_NEW_GAME : ID_NEW_GAME_EN)->trigger();
-        EXPECT_TRUE(frame.isVisible());
-        EXPECT_EQ(answerer.messages, (std::vector<std::string>{c.busy, c.busy}));
-        frame.Frame().ComputerBusy = 0;
-        frame.Action(ID_APP_EXIT)->trigger();
-        EXPECT_FALSE(frame.isVisible());
     }
 }

@@ -16,7 +16,7 @@
 #include <sys/stat.h>
 
 #include "InputStorm.h"
-#include "ModalAnswerer.h"
+#include "tests/support/ModalAnswerer.h"
 #include "ShellTestSupport.h"
 #include "StormPlatform.h"
 #include "platform/StringTable.h"

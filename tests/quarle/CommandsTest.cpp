@@ -16,26 +16,6 @@ constexpr int RESTARTING[] = {ID_NEW_GAME, ID_NEW_GAME_EN, ID_PLAYERS, ID_SETTIN
 
 class QuarleCommands : public QuarleTable {
 protected:
-    std::size_t DialogAnswersLeft() const
-    {
-        return dialogs.players.size() + dialogs.settings.size() + dialogs.cardBacks.size();
-    }
-    // An answer for every dialog a command could open, so a command that
-    // wrongly goes on finds one and shows it.
-    void QueueDialogAnswers()
-    {
-        dialogs.players.push_back([](CPlayersValues& values) { values.plays[3] = 0; });
-        dialogs.settings.push_back([](CSettingsDraft& draft) { draft.Values().CardsPerPlayer = 3; });
-        dialogs.cardBacks.push_back(4);
-    }
-    std::vector<std::string> ConfigLines() const
-    {
-        std::vector<std::string> lines;
-        std::ifstream in(settingsFolder + "Quarle.ini");
-        for (std::string line; std::getline(in, line);)
-            lines.push_back(line);
-        return lines;
-    }
     // Everything a person could do: each restarting command (answering
     // Yes), and presses of both buttons on a card of the person and on the
     // bare table. Returns how many of them were refused with the busy text.
@@ -242,43 +222,4 @@ TEST_F(QuarleCommands, AQuietRestartDealsStillAndThenPlaysOnAsSet)
         EXPECT_EQ(doc->CurrentSeat, 0) << c.command;
         EXPECT_EQ(frame.ComputerBusy, 0) << c.command;
     }
-}
-
-// A click or a key while the cards are dealt names nothing and plays
-// nothing; the cards of that deal jump to their places.
-TEST_F(QuarleCommands, AClickOrAKeyDuringTheDealHurriesIt)
-{
-    AllPeople();
-    Start();
-    doc->settings.AnimateCards = 1;
-    host.glideFrames = 0;
-    engine->NewRound();
-    const int calmFrames = host.glideFrames;
-    ASSERT_GT(calmFrames, 100);
-
-    for (bool byKey : {false, true}) {
-        host.glideFrames = 0;
-        bool pressed = false;
-        host.onUpdate = [&] {
-            if (pressed || !engine->Dealing())
-                return;
-            pressed = true;
-            if (byKey)
-                view->OnKeyDown(' ');
-            else
-                Drag(TableSpot(), TableSpot());
-        };
-        engine->NewRound();
-        host.onUpdate = nullptr;
-
-        EXPECT_TRUE(pressed);
-        EXPECT_LT(host.glideFrames, calmFrames / 4) << (byKey ? "key" : "click");
-        EXPECT_TRUE(namingRequests.empty());
-        EXPECT_EQ(doc->HittingRank, 0);
-        EXPECT_EQ(Hand(0).size(), std::string("K7 K8 K9 KZ KB KD").size());
-    }
-    // The next deal glides at its pace again.
-    host.glideFrames = 0;
-    engine->NewRound();
-    EXPECT_EQ(host.glideFrames, calmFrames);
 }

@@ -141,6 +141,7 @@ TEST_F(QuarleTable, DealGivesEveryPlayingSeatItsCardsSortedAndLaidOut)
                 ++slot;
             });
         }
+        EXPECT_EQ(Census().Fault(), "");
         EXPECT_EQ(Status(0), NAME_RANK_PETER);
     }
 }

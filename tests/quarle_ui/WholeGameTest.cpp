@@ -6,65 +6,20 @@
 #include <vector>
 
 // Qt
-#include <QAbstractButton>
-#include <QApplication>
-#include <QDialog>
 #include <QDir>
 #include <QLabel>
-#include <QMessageBox>
 #include <QStatusBar>
 #include <QTest>
-#include <QTimer>
 
-#include "platform/qt/QtPlatform.h"
-#include "platform/qt/SdlSoundSystem.h"
 #include "platform/qt/ViewWidget.h"
 #include "quarle/QuarleDoc.h"
 #include "quarle/QuarleView.h"
 #include "quarle/ui/QuarleGame.h"
-#include "shell/FrameState.h"
 #include "shell/ui/GameWindow.h"
+#include "tests/support/ModalAnswerer.h"
+#include "tests/support/TestWindow.h"
 
 namespace {
-
-// Answers whatever modal window is up, as a person would: OK to messages,
-// Yes to entering the results, OK to the naming, results and ranking
-// dialogs.
-class CDialogAnswerer : public QObject {
-public:
-    CDialogAnswerer()
-    {
-        connect(&m_timer, &QTimer::timeout, this, [this] { Answer(); });
-        m_timer.start(10);
-    }
-
-    std::multiset<std::string> seen;
-    std::vector<std::string> messages;
-
-private:
-    void Answer()
-    {
-        QWidget* modal = QApplication::activeModalWidget();
-        if (modal == nullptr)
-            return;
-        std::string name = modal->metaObject()->className();
-        // TAVOLETTE_SCREENSHOTS names a folder to keep a picture of each
-        // kind of window in.
-        QString folder = qEnvironmentVariable("TAVOLETTE_SCREENSHOTS");
-        if (!folder.isEmpty() && seen.count(name) == 0)
-            modal->grab().save(QDir(folder).filePath(QString::fromStdString("quarle-" + name + ".png")));
-        seen.insert(name);
-        if (auto* box = qobject_cast<QMessageBox*>(modal)) {
-            messages.push_back(box->text().toStdString());
-            QAbstractButton* yes = box->button(QMessageBox::Yes);
-            (yes != nullptr ? yes : box->button(QMessageBox::Ok))->click();
-        } else if (auto* dialog = qobject_cast<QDialog*>(modal)) {
-            dialog->accept();
-        }
-    }
-
-    QTimer m_timer;
-};
 
 QColor PixelAt(const QImage& image, int x, int y)
 {
@@ -81,47 +36,32 @@ bool IsTableGreen(const QColor& color)
 
 class QuarleWindow : public ::testing::Test {
 protected:
-    QuarleWindow() : platform(QStringLiteral("Quarle"), std::make_unique<CSdlSoundSystem>(TAVOLETTE_TEST_DATA)) {}
+    QuarleWindow() : test(QuarleGame(), TAVOLETTE_TEST_DATA) {}
 
+    // The window, not yet shown, with the deck and the glides asked for.
     void Open(int bavarian, int animate = 0)
     {
-        doc = std::make_unique<CQuarleDoc>(platform);
-        doc->settings.AnimateCards = animate;
-        doc->settings.ComputerMoveTime = 1;
-        doc->settings.PointsToWin = 100;
-        doc->settings.SoundOn = 0;
-        doc->settings.MusicOn = 0;
-        doc->settings.BavarianDeck = bavarian;
-        doc->DataDirectory = TAVOLETTE_TEST_DATA;
-        doc->CreateCards();
-        window = std::make_unique<CGameWindow>(platform, *doc, QuarleGame());
+        test.Open(LANGUAGE_GERMAN,
+                  [=](CGameDoc& game) {
+                      auto& quarle = static_cast<CQuarleDoc&>(game);
+                      quarle.settings.PointsToWin = 100;
+                      quarle.settings.BavarianDeck = bavarian;
+                      quarle.settings.AnimateCards = animate;
+                  },
+                  false);
+        doc = &static_cast<CQuarleDoc&>(test.Doc());
+        window = &test.Window();
     }
     CQuarleView& View() { return static_cast<CQuarleView&>(window->Game()); }
 
-    QPoint VisiblePartOf(int card)
-    {
-        const CCard& c = doc->Card(card);
-        return {c.x + (c.covered != 0 ? 9 : 35), c.y + 48};
-    }
-
-    void WaitForThePerson()
-    {
-        for (int spin = 0; spin < 2000; ++spin) {
-            if (doc->CurrentSeat == 0 && window->Frame().ComputerBusy == 0 && !QApplication::activeModalWidget())
-                return;
-            QTest::qWait(5);
-        }
-    }
-
-    CQtPlatform platform;
-    std::unique_ptr<CQuarleDoc> doc;
-    std::unique_ptr<CGameWindow> window;
+    CTestWindow test;
+    CQuarleDoc* doc = nullptr;
+    CGameWindow* window = nullptr;
 };
 
 TEST_F(QuarleWindow, OpensWithTheTableTheTrickPlacesAndThreeStatusPanes)
 {
     for (int bavarian : {0, 1}) {
-        window.reset();
         Open(bavarian);
         window->Start();
         EXPECT_EQ(window->windowTitle(), QStringLiteral("Tavolette 1.10 - Quarle"));
@@ -164,7 +104,17 @@ TEST_F(QuarleWindow, APersonPlaysAGameWithTheMouseToTheResults)
     Open(0);
     // Each trick pauses for most of a second; a short game keeps the test short.
     doc->settings.PointsToWin = 40;
-    CDialogAnswerer answerer;
+    CModalAnswerer person;
+    // TAVOLETTE_SCREENSHOTS names a folder to keep a picture of each kind of
+    // window in.
+    const QString folder = qEnvironmentVariable("TAVOLETTE_SCREENSHOTS");
+    std::set<std::string> kept;
+    person.onModal = [&](QWidget& modal) {
+        const std::string name = modal.metaObject()->className();
+        if (!folder.isEmpty() && kept.insert(name).second)
+            modal.grab().save(QDir(folder).filePath(QString::fromStdString("quarle-" + name + ".png")));
+    };
+    person.Watch();
     window->Start();
     CViewWidget& table = window->Table();
     const CCardPile& place = doc->TrickPlaces[0];
@@ -172,8 +122,8 @@ TEST_F(QuarleWindow, APersonPlaysAGameWithTheMouseToTheResults)
     int drags = 0;
     int rightClicks = 0;
     int moves = 0;
-    while (answerer.seen.count("CResultsDlg") == 0 && moves < 2000) {
-        WaitForThePerson();
+    while (person.dialogs.count("CResultsDlg") == 0 && moves < 2000) {
+        ASSERT_TRUE(test.PersonToMove()) << "after " << moves << " moves";
         ++moves;
         if (doc->HittingRank == 0) {
             Qt::MouseButton button = namings % 2 == 0 ? Qt::LeftButton : Qt::RightButton;
@@ -183,32 +133,30 @@ TEST_F(QuarleWindow, APersonPlaysAGameWithTheMouseToTheResults)
         }
         int card = View().Engine().ChooseCard();
         if (moves % 2 == 0) {
-            QTest::mousePress(&table, Qt::LeftButton, {}, VisiblePartOf(card));
-            QTest::mouseMove(&table, QPoint(300, 300));
-            QTest::mouseRelease(&table, Qt::LeftButton, {}, QPoint(place.x + 35, place.y + 48));
+            test.Drag(card, CTestWindow::Middle(place));
             ++drags;
         } else {
-            QPoint at = VisiblePartOf(card);
-            QTest::mousePress(&table, Qt::RightButton, {}, at);
-            QTest::mouseRelease(&table, Qt::RightButton, {}, at);
+            test.RightClick(card);
             ++rightClicks;
         }
     }
-    ASSERT_EQ(answerer.seen.count("CResultsDlg"), 1u) << "after " << moves << " moves";
+    ASSERT_EQ(person.dialogs.count("CResultsDlg"), 1u) << "after " << moves << " moves";
     EXPECT_GT(namings, 0);
-    EXPECT_GT(answerer.seen.count("CNamingDlg"), 0u);
+    EXPECT_GT(person.dialogs.count("CNamingDlg"), 0u);
     EXPECT_GT(drags, 0);
     EXPECT_GT(rightClicks, 0);
     // No card was refused: only the tricks, the rounds and the ranking list spoke.
-    for (const std::string& message : answerer.messages) {
+    for (const std::string& message : person.messages) {
         bool known = message.rfind("Dieser Stich geht an ", 0) == 0 ||
                      message.find("Sieger dieser Runde") != std::string::npos ||
                      message.find("mehrere Sieger") != std::string::npos ||
                      message.find("Rangliste") != std::string::npos;
         EXPECT_TRUE(known) << message;
     }
-    QTest::qWait(50);
-    EXPECT_EQ(answerer.seen.count("CRankingDlg"), 1u);
+    // The results went into the ranking list, which was shown, and the new
+    // game starts from nothing.
+    ASSERT_TRUE(test.PersonToMove());
+    EXPECT_EQ(person.dialogs.count("CRankingDlg"), 1u);
     for (int seat = 0; seat < SEAT_COUNT; ++seat)
         EXPECT_LT(doc->Seat(seat).Score, doc->settings.PointsToWin);
 }

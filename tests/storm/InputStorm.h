@@ -10,7 +10,7 @@
 #include <QPoint>
 #include <QTimer>
 
-#include "ModalAnswerer.h"
+#include "tests/support/ModalAnswerer.h"
 #include "StormGame.h"
 
 class CGameDoc;

@@ -8,7 +8,7 @@
 // Qt
 #include <QPoint>
 
-#include "CardCensus.h"
+#include "tests/support/CardCensus.h"
 
 struct CGameProgram;
 class CGameDoc;

@@ -30,27 +30,19 @@ std::vector<QPoint> PersonsCardsAnd(const CGameDoc& doc, std::initializer_list<c
     return spots;
 }
 
-void CountHands(const CGameDoc& doc, CCardCensus& census)
+// Zim and Drommel: a draw pile and a discard pile beside the hands.
+template <class Doc, class View>
+CStormGame WithDiscardPile(const char* name, const CGameProgram& (*program)())
 {
-    for (int seat = 0; seat < SEAT_COUNT; ++seat)
-        census.Hand(doc, seat);
-}
-
-CStormGame Zim()
-{
-    return {"Zim", &ZimGame,
+    return {name, program,
             [](const CGameDoc& gameDoc, CGameTable& table) {
-                const auto& doc = static_cast<const CZimDoc&>(gameDoc);
-                CCardCensus census;
-                census.Moving(static_cast<CZimView&>(table).Engine().MovingCard());
-                CountHands(doc, census);
-                census.Pile(doc, "draw pile", doc.DrawPile.Cards());
-                census.Pile(doc, "discard pile", doc.DiscardPile.Cards());
-                return census;
+                const auto& doc = static_cast<const Doc&>(gameDoc);
+                return TakeCensus(doc, {{"draw pile", &doc.DrawPile}, {"discard pile", &doc.DiscardPile}},
+                                  static_cast<View&>(table).Engine().MovingCard());
             },
-            [](CGameTable& table) { return static_cast<CZimView&>(table).Engine().Busy(); },
+            [](CGameTable& table) { return static_cast<View&>(table).Engine().Busy(); },
             [](const CGameDoc& gameDoc) {
-                const auto& doc = static_cast<const CZimDoc&>(gameDoc);
+                const auto& doc = static_cast<const Doc&>(gameDoc);
                 return PersonsCardsAnd(doc, {&doc.DrawPile, &doc.DiscardPile});
             }};
 }
@@ -60,15 +52,13 @@ CStormGame Quarle()
     return {"Quarle", &QuarleGame,
             [](const CGameDoc& gameDoc, CGameTable& table) {
                 const auto& doc = static_cast<const CQuarleDoc&>(gameDoc);
-                CCardCensus census;
-                census.Moving(static_cast<CQuarleView&>(table).Engine().MovingCard());
-                CountHands(doc, census);
-                census.Pile(doc, "draw pile", doc.DrawPile.Cards());
-                census.Pile(doc, "won tricks", doc.WonPile.Cards());
+                CNamedPiles piles{{"draw pile", &doc.DrawPile}, {"won tricks", &doc.WonPile}};
+                for (int seat = 0; seat < SEAT_COUNT; ++seat)
+                    piles.emplace_back("trick place " + std::to_string(seat), &doc.TrickPlaces[seat]);
+                CCardCensus census =
+                    TakeCensus(doc, piles, static_cast<CQuarleView&>(table).Engine().MovingCard());
                 for (int seat = 0; seat < SEAT_COUNT; ++seat) {
-                    const CCardPile& place = doc.TrickPlaces[seat];
-                    census.Pile(doc, "trick place " + std::to_string(seat), place.Cards());
-                    if (place.CardCount() > 1)
+                    if (doc.TrickPlaces[seat].CardCount() > 1)
                         census.Fault("trick place " + std::to_string(seat) + " holds two cards");
                 }
                 return census;
@@ -80,29 +70,11 @@ CStormGame Quarle()
             }};
 }
 
-CStormGame Drommel()
-{
-    return {"Drommel", &DrommelGame,
-            [](const CGameDoc& gameDoc, CGameTable& table) {
-                const auto& doc = static_cast<const CDrommelDoc&>(gameDoc);
-                CCardCensus census;
-                census.Moving(static_cast<CDrommelView&>(table).Engine().MovingCard());
-                CountHands(doc, census);
-                census.Pile(doc, "draw pile", doc.DrawPile.Cards());
-                census.Pile(doc, "discard pile", doc.DiscardPile.Cards());
-                return census;
-            },
-            [](CGameTable& table) { return static_cast<CDrommelView&>(table).Engine().Busy(); },
-            [](const CGameDoc& gameDoc) {
-                const auto& doc = static_cast<const CDrommelDoc&>(gameDoc);
-                return PersonsCardsAnd(doc, {&doc.DrawPile, &doc.DiscardPile});
-            }};
-}
-
 } // namespace
 
 const std::vector<CStormGame>& StormGames()
 {
-    static const std::vector<CStormGame> games = {Zim(), Quarle(), Drommel()};
+    static const std::vector<CStormGame> games = {WithDiscardPile<CZimDoc, CZimView>("Zim", &ZimGame), Quarle(),
+                                                  WithDiscardPile<CDrommelDoc, CDrommelView>("Drommel", &DrommelGame)};
     return games;
 }

@@ -132,7 +132,7 @@ TEST_F(ZimComputer, LaysAfterThinkingAndHandsTheTurnOn)
     platform.onWait = [&](int) { busy.push_back(frame.ComputerBusy); };
     engine->ComputerTurn();
     EXPECT_EQ(doc->DiscardPile.Top(), CardNamed("HA"));
-    EXPECT_EQ(Hand(1), CardsNamed({"H7", "K9"}));
+    EXPECT_EQ(Hand(1), HandNamed("H7 K9"));
     EXPECT_EQ(platform.waits, std::vector<int>{400});
     EXPECT_EQ(busy, std::vector<int>{1});
     EXPECT_EQ(frame.ComputerBusy, 0);
@@ -182,7 +182,7 @@ TEST_F(ZimComputer, AnnouncesItsSevenAndItsWish)
 TEST_F(ZimComputer, DrawsItsSevensThreeHundredMillisecondsApartThenPasses)
 {
     ComputerHolds({"HA", "K9"}, "H7");
-    KeepOnDrawPile({"X7", "XD", "XK", "XA", "P8"});
+    KeepOnDrawPile("X7 XD XK XA P8");
     doc->PendingDraws = 4;
     doc->SevenActive = 1;
     std::vector<std::string> owed;
@@ -211,16 +211,16 @@ TEST_F(ZimComputer, DrawsOnceAndLaysTheCardOnlyWhenTheRulesAllowIt)
     for (int layAfterDraw : {0, 1}) {
         doc->settings.RuleLayAfterDraw = layAfterDraw;
         ComputerHolds({"PK", "K8"}, "H9");
-        KeepOnDrawPile({"HA"});
+        KeepOnDrawPile("HA");
         engine->ComputerTurn();
         if (layAfterDraw != 0) {
             EXPECT_EQ(platform.waits, (std::vector<int>{400, 400, 400}));
             EXPECT_EQ(doc->DiscardPile.Top(), CardNamed("HA"));
-            EXPECT_EQ(Hand(1), CardsNamed({"PK", "K8"}));
+            EXPECT_EQ(Hand(1), HandNamed("PK K8"));
         } else {
             EXPECT_EQ(platform.waits, (std::vector<int>{400, 400}));
             EXPECT_EQ(doc->DiscardPile.Top(), CardNamed("H9"));
-            EXPECT_EQ(Hand(1), CardsNamed({"PK", "K8", "HA"}));
+            EXPECT_EQ(Hand(1), HandNamed("PK K8 HA"));
         }
         EXPECT_EQ(doc->CurrentSeat, 2) << layAfterDraw;
         EXPECT_EQ(doc->Seat(1).HasDrawn, 0) << layAfterDraw;

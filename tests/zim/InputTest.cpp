@@ -17,52 +17,6 @@ protected:
     }
 };
 
-TEST_F(ZimInput, ClicksDuringTheComputersPauseActForNobodyAndAreNotKept)
-{
-    Arrange({{"H9", "HD"}, {"X7", "PA"}}, "H8");
-    doc->CurrentSeat = 1;
-    const std::vector<int> hand = Hand(0);
-    bool clicked = false;
-    platform.onWait = [&](int) {
-        if (clicked || doc->CurrentSeat != 1)
-            return;
-        clicked = true;
-        // Both buttons, on the person's cards, the discard pile and the draw pile.
-        LeftClick(At("H9"), DiscardSpot());
-        RightClick(At("HD"));
-        LeftClick(DrawPileSpot(), DrawPileSpot());
-    };
-    engine->ComputerTurn();
-    EXPECT_TRUE(clicked);
-    EXPECT_EQ(Hand(0), hand) << "nothing was laid or drawn for the person";
-    EXPECT_EQ(Messages(), "");
-    EXPECT_FALSE(host.captured);
-    EXPECT_EQ(doc->CurrentSeat, 0);
-}
-
-TEST_F(ZimInput, AClickDuringADealHurriesItAndDoesNothingElse)
-{
-    doc->settings.AnimateCards = 1;
-    int framesAtClick = -1;
-    host.onUpdate = [&] {
-        if (framesAtClick >= 0 || host.glideFrames < 10)
-            return;
-        framesAtClick = host.glideFrames;
-        LeftClick(DrawPileSpot(), DrawPileSpot());
-        view->OnKeyDown(' ');
-    };
-    engine->NewRound();
-    host.onUpdate = nullptr;
-    ASSERT_GE(framesAtClick, 0);
-    // The frame under way is shown; the rest of the deal jumps.
-    EXPECT_LE(host.glideFrames, framesAtClick + 1);
-    EXPECT_EQ(Hand(0).size(), static_cast<std::size_t>(doc->settings.CardsPerPlayer)) << "no card was drawn";
-    EXPECT_EQ(doc->CurrentSeat, 0);
-    // The next deal glides again.
-    engine->NewRound();
-    EXPECT_GT(host.glideFrames, framesAtClick);
-}
-
 TEST_F(ZimInput, TheOtherButtonWhileACardIsHeldIsIgnoredAndTheMouseIsLetGo)
 {
     Arrange({{"K9", "HD"}, {"X7"}}, "H8");
@@ -79,7 +33,7 @@ TEST_F(ZimInput, TheOtherButtonWhileACardIsHeldIsIgnoredAndTheMouseIsLetGo)
     EXPECT_EQ(engine->MovingCard(), 0);
     EXPECT_EQ(doc->Card(CardNamed("K9")).owner, 0);
     EXPECT_EQ(doc->DiscardPile.Top(), CardNamed("H8"));
-    EXPECT_EQ(Hand(0), CardsNamed({"K9", "HD"}));
+    EXPECT_EQ(Hand(0), HandNamed("K9 HD"));
 }
 
 TEST_F(ZimInput, ARightPressForgetsTheCardDrawnWithAnEarlierClick)

@@ -1,35 +1,7 @@
 #include "ZimFixture.h"
 
-#include <set>
 
 #include "tests/support/RecordingDrawContext.h"
-
-namespace {
-
-// Each of the 32 cards lies in exactly one place and says so itself.
-void ExpectEveryCardPlacedOnce(const CZimDoc& doc)
-{
-    std::multiset<int> seen;
-    for (int seat = 0; seat < SEAT_COUNT; ++seat) {
-        const CCardList& hand = doc.Seat(seat).hand;
-        for (int position = 0; position < hand.GetCount(); ++position) {
-            int card = hand.GetAt(position);
-            seen.insert(card);
-            EXPECT_EQ(doc.Card(card).owner, seat);
-            EXPECT_EQ(doc.Card(card).inHand, 1);
-        }
-    }
-    for (const CCardPile* pile : {&doc.DrawPile, &doc.DiscardPile}) {
-        for (int card : pile->Cards()) {
-            seen.insert(card);
-            EXPECT_EQ(doc.Card(card).owner, -1);
-        }
-    }
-    EXPECT_EQ(seen.size(), 32u);
-    EXPECT_EQ(std::set<int>(seen.begin(), seen.end()).size(), 32u);
-}
-
-} // namespace
 
 TEST_F(ZimTable, NewDocumentTakesTheSharedDefaultsAndTheSystemLanguage)
 {
@@ -142,10 +114,10 @@ TEST_F(ZimTable, DealGivesEveryPlayingSeatItsCardsAndTurnsOneUp)
         EXPECT_EQ(doc->DrawPile.CardCount(), 32 - dealt - 1);
         EXPECT_EQ(doc->DrawPile.hasCards, 1);
         EXPECT_EQ(engine->MovingCard(), 0);
-        ExpectEveryCardPlacedOnce(*doc);
+        EXPECT_EQ(Census().Fault(), "");
         // New rounds collect everything first.
         engine->NewRound();
-        ExpectEveryCardPlacedOnce(*doc);
+        EXPECT_EQ(Census().Fault(), "");
         EXPECT_EQ(doc->DiscardPile.CardCount(), 1);
     }
 }
@@ -226,7 +198,7 @@ TEST_F(ZimTable, RefillKeepsTheTopCard)
     EXPECT_EQ(doc->DiscardPile.Top(), CardNamed("HZ"));
     EXPECT_EQ(doc->DiscardPile.CardCount(), 1);
     EXPECT_EQ(doc->DrawPile.CardCount(), below);
-    ExpectEveryCardPlacedOnce(*doc);
+    EXPECT_EQ(Census().Fault(), "");
 }
 
 TEST_F(ZimTable, FirstCardEffects)

@@ -138,7 +138,7 @@ TEST_F(ZimTurn, RefillKeepingAJackOnTopLeavesTheWishStanding)
     Arrange({{"H9", "K7"}, {"P8"}}, "XB");
     doc->WishedSuit = 2;
     // Nothing left to draw but under the jack: the refill keeps it on top.
-    KeepOnDrawPile({});
+    KeepOnDrawPile("");
     engine->RefillDrawPile();
     EXPECT_EQ(doc->DiscardPile.Top(), CardNamed("XB"));
     EXPECT_EQ(doc->FirstJackFree, 0) << "a kept jack is no jack turned up at the deal";
@@ -169,7 +169,7 @@ TEST_F(ZimTurn, LaidCardGoesOntoTheDiscardPileAndTheTurnPasses)
     EXPECT_EQ(laid.inHand, 0);
     EXPECT_EQ(laid.x, doc->DiscardPile.x);
     EXPECT_EQ(laid.y, doc->DiscardPile.y);
-    EXPECT_EQ(Hand(0), CardsNamed({"H9", "KZ"}));
+    EXPECT_EQ(Hand(0), HandNamed("H9 KZ"));
     // The rest of the hand closes up, the last card shows whole.
     EXPECT_EQ(doc->Card(CardNamed("H9")).x, 118);
     EXPECT_EQ(doc->Card(CardNamed("H9")).covered, 0);
@@ -183,7 +183,7 @@ TEST_F(ZimTurn, LaidCardGoesOntoTheDiscardPileAndTheTurnPasses)
 TEST_F(ZimTurn, SevensAddUpAndAreDrawnOneCardPerClick)
 {
     Arrange({{"H7", "KZ"}, {"P7", "KA"}, {"X9", "XZ"}, {"P9", "KD"}}, "H9");
-    KeepOnDrawPile({"X7", "X8", "XD", "XK", "XA"});
+    KeepOnDrawPile("X7 X8 XD XK XA");
     EXPECT_EQ(Lay("H7"), 1);
     EXPECT_EQ(doc->PendingDraws, 2);
     EXPECT_EQ(doc->SevenActive, 1);
@@ -222,7 +222,7 @@ TEST_F(ZimTurn, WithLayAfterDrawTheSeatDrawsItsSevensThenMayLay)
 {
     doc->settings.RuleLayAfterDraw = 1;
     Arrange({{"H9", "KZ"}, {"X9"}}, "H7");
-    KeepOnDrawPile({"X7", "X8"});
+    KeepOnDrawPile("X7 X8");
     doc->PendingDraws = 2;
     doc->SevenActive = 1;
     ClickDrawPile();
@@ -256,7 +256,7 @@ TEST_F(ZimTurn, DrawingEndsTheTurnUnlessCardsMayBeLaidAfterIt)
     for (const Case& c : cases) {
         doc->settings.RuleLayAfterDraw = c.layAfterDraw;
         Arrange({{"P9", "KZ"}, {"KA"}}, "H9");
-        KeepOnDrawPile({"X9"});
+        KeepOnDrawPile("X9");
         LeftClick(DrawPileSpot(), c.dropOnDiscard ? DiscardSpot() : TableSpot());
         EXPECT_EQ(Timeline(), c.timeline) << c.layAfterDraw << c.dropOnDiscard;
         EXPECT_EQ(doc->CurrentSeat, c.seatAfter) << c.layAfterDraw << c.dropOnDiscard;
@@ -363,7 +363,7 @@ TEST_F(ZimTurn, AJackWishesASuitAnnouncedInTheLanguageOfTheTexts)
 TEST_F(ZimTurn, AnythingGoesOnAJackTurnedUpFirstUntilTheNextCard)
 {
     Arrange({{"PK", "X9"}, {"XD", "K9"}}, "");
-    KeepOnDrawPile({"HB"});
+    KeepOnDrawPile("HB");
     engine->TurnUpCard(-1);
     ASSERT_EQ(doc->FirstJackFree, 1);
     EXPECT_EQ(Lay("PK"), 1);

@@ -4,7 +4,6 @@
 #include <cstdlib>
 #include <memory>
 #include <optional>
-#include <set>
 #include <string>
 #include <utility>
 #include <vector>
@@ -16,12 +15,10 @@
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
-#include <QMessageBox>
 #include <QPainter>
 #include <QScreen>
 #include <QStatusBar>
 #include <QTest>
-#include <QTimer>
 #include <QToolBar>
 #include <QToolButton>
 #include <QToolTip>
@@ -36,19 +33,13 @@
 #include "zim/ZimCommands.h"
 #include "zim/ZimProgram.h"
 #include "shell/ui/GameWindow.h"
+#include "tests/support/TestWindow.h"
 #include "zim/ui/ZimGame.h"
 
 namespace {
 
 constexpr int GERMAN = 1000;
 constexpr int ENGLISH = 5000;
-
-// The commands whose German and English items carry ids of their own; every
-// other command has one id in both menus.
-const std::pair<int, int> LANGUAGE_PAIRS[] = {
-    {ID_NEW_GAME, ID_NEW_GAME_EN},         {ID_NEXT_PLAYER, ID_NEXT_PLAYER_EN}, {ID_SETTINGS, ID_SETTINGS_EN},
-    {ID_SHOW_RANKING, ID_SHOW_RANKING_EN}, {ID_MANUAL, ID_MANUAL_EN},       {ID_LAST_ROUND, ID_LAST_ROUND_EN},
-};
 
 // A toolbar button as id, tooltip and status-bar prompt; a gap is id 0.
 struct CButtonRow {
@@ -84,102 +75,6 @@ std::ostream& operator<<(std::ostream& out, const CButtonRow& row)
 {
     return out << "{" << row.id << ", \"" << row.tooltip << "\", \"" << row.prompt << "\"}";
 }
-
-// The window knows its actions by command id only. Ids are 16-bit numbers,
-// so looking through all of them finds any action, whatever the menus hold.
-int IdOf(const CMainFrame& frame, const QAction* action)
-{
-    for (int id = 1; id <= 0xFFFF; ++id) {
-        if (frame.Action(id) == action)
-            return id;
-    }
-    return -1;
-}
-
-// The menu bar as the person meets it; a separator is an item with id 0.
-CMenuBarLayout ShownMenus(const CMainFrame& frame)
-{
-    CMenuBarLayout menus;
-    for (QAction* popup : frame.menuBar()->actions()) {
-        CMenuPopup shown{popup->text().toStdString(), {}};
-        if (popup->menu() != nullptr) {
-            for (QAction* item : popup->menu()->actions()) {
-                if (item->isSeparator())
-                    shown.items.push_back({});
-                else
-                    shown.items.push_back({item->text().toStdString(), IdOf(frame, item)});
-            }
-        }
-        menus.push_back(shown);
-    }
-    return menus;
-}
-
-// Whether an item of the German menu and the one at its place in the English
-// menu run the same command.
-bool SameCommand(int german, int english)
-{
-    for (const auto& [germanId, englishId] : LANGUAGE_PAIRS) {
-        // A paired id belongs to its own language's menu only.
-        if (german == germanId || german == englishId || english == germanId || english == englishId)
-            return german == germanId && english == englishId;
-    }
-    return german == english;
-}
-
-// The letter after the one '&' of a menu text, in lower case; nothing when
-// the text has no '&', several, or one before anything but a letter. "&&"
-// stands for a plain ampersand.
-std::optional<char16_t> Mnemonic(const std::string& text)
-{
-    QString shown = QString::fromStdString(text);
-    std::optional<char16_t> letter;
-    int marks = 0;
-    for (qsizetype at = 0; at < shown.size(); ++at) {
-        if (shown[at] != QLatin1Char('&'))
-            continue;
-        if (at + 1 < shown.size() && shown[at + 1] == QLatin1Char('&')) {
-            ++at;
-            continue;
-        }
-        ++marks;
-        if (at + 1 < shown.size() && shown[at + 1].isLetter())
-            letter = shown[at + 1].toLower().unicode();
-    }
-    return marks == 1 ? letter : std::nullopt;
-}
-
-// Texts that share a mnemonic letter, each pair as "first / second".
-std::vector<std::string> SharedMnemonics(const std::vector<std::string>& texts)
-{
-    std::vector<std::string> shared;
-    for (std::size_t a = 0; a < texts.size(); ++a) {
-        for (std::size_t b = a + 1; b < texts.size(); ++b) {
-            if (Mnemonic(texts[a]) && Mnemonic(texts[a]) == Mnemonic(texts[b]))
-                shared.push_back(texts[a] + " / " + texts[b]);
-        }
-    }
-    return shared;
-}
-
-// Answers each message box with OK and remembers its text.
-class CMessageAnswerer : public QObject {
-public:
-    CMessageAnswerer()
-    {
-        connect(&m_timer, &QTimer::timeout, this, [this] {
-            if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
-                texts.push_back(box->text().toStdString());
-                box->button(QMessageBox::Ok)->click();
-            }
-        });
-        m_timer.start(5);
-    }
-    std::vector<std::string> texts;
-
-private:
-    QTimer m_timer;
-};
 
 QLabel* Pane(CMainFrame& frame, int index)
 {
@@ -236,102 +131,6 @@ protected:
     std::unique_ptr<CZimDoc> doc;
     std::unique_ptr<CGameWindow> window;
 };
-
-TEST_F(ZimMainFrame, MenusHaveTheSameShapeAndCommandsInBothLanguages)
-{
-    CMenuBarLayout german = ShownMenus(Open(GERMAN));
-    CMenuBarLayout english = ShownMenus(Open(ENGLISH));
-    ASSERT_FALSE(german.empty());
-    ASSERT_EQ(german.size(), english.size());
-    for (std::size_t menu = 0; menu < german.size(); ++menu) {
-        SCOPED_TRACE(german[menu].title + " / " + english[menu].title);
-        ASSERT_EQ(german[menu].items.size(), english[menu].items.size());
-        for (std::size_t place = 0; place < german[menu].items.size(); ++place) {
-            const CMenuItem& de = german[menu].items[place];
-            const CMenuItem& en = english[menu].items[place];
-            EXPECT_TRUE(SameCommand(de.id, en.id)) << de.text << " " << de.id << " / " << en.text << " " << en.id;
-        }
-    }
-    // One item a command: a second item with the same id would share its action.
-    for (const CMenuBarLayout* menus : {&german, &english}) {
-        std::set<int> ids;
-        for (const CMenuPopup& popup : *menus) {
-            for (const CMenuItem& item : popup.items)
-                EXPECT_TRUE(item.id == 0 || ids.insert(item.id).second) << item.text << " " << item.id;
-        }
-    }
-}
-
-TEST_F(ZimMainFrame, EveryMenuCommandIsHandled)
-{
-    std::set<int> shared;
-    for (const auto& [id, command] : ZimCommandIds())
-        shared.insert(id);
-    const std::set<int> frameIds = {ID_FRAME_EXIT, ID_FRAME_TOOLBAR, ID_FRAME_STATUS_BAR};
-    for (int languageBase : {GERMAN, ENGLISH}) {
-        SCOPED_TRACE(languageBase);
-        CGameWindow& frame = Open(languageBase);
-        CMessageAnswerer answerer;
-        // Busy, the view answers a command of its own with a message and moves nothing.
-        frame.Frame().ComputerBusy = 1;
-        for (const CMenuPopup& popup : ShownMenus(frame)) {
-            for (const CMenuItem& item : popup.items) {
-                if (item.id == 0)
-                    continue;
-                bool handled = shared.count(item.id) != 0 || frameIds.count(item.id) != 0 ||
-                               frame.Game().OnCommand(item.id);
-                EXPECT_TRUE(handled) << popup.title << " | " << item.text << " | " << item.id;
-            }
-        }
-        frame.Frame().ComputerBusy = 0;
-    }
-}
-
-TEST_F(ZimMainFrame, EveryTitleAndItemHasOneMnemonicOfItsOwn)
-{
-    struct Case {
-        int languageBase;
-        // Titles that share a letter as the program has always shown them.
-        std::vector<std::string> sharedTitles;
-    };
-    const Case cases[] = {
-        {GERMAN, {}},
-        {ENGLISH, {"&High score list / &Help"}},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.languageBase);
-        CMenuBarLayout menus = ShownMenus(Open(c.languageBase));
-        std::vector<std::string> titles;
-        for (const CMenuPopup& popup : menus) {
-            EXPECT_TRUE(Mnemonic(popup.title).has_value()) << popup.title;
-            titles.push_back(popup.title);
-            std::vector<std::string> items;
-            for (const CMenuItem& item : popup.items) {
-                if (item.id == 0)
-                    continue;
-                EXPECT_TRUE(Mnemonic(item.text).has_value()) << popup.title << " | " << item.text;
-                items.push_back(item.text);
-            }
-            EXPECT_EQ(SharedMnemonics(items), std::vector<std::string>{}) << popup.title;
-        }
-        EXPECT_EQ(SharedMnemonics(titles), c.sharedTitles);
-    }
-}
-
-TEST_F(ZimMainFrame, SeparatorsStandBetweenItems)
-{
-    for (int languageBase : {GERMAN, ENGLISH}) {
-        SCOPED_TRACE(languageBase);
-        for (const CMenuPopup& popup : ShownMenus(Open(languageBase))) {
-            const std::vector<CMenuItem>& items = popup.items;
-            ASSERT_FALSE(items.empty()) << popup.title;
-            EXPECT_NE(items.front().id, 0) << popup.title;
-            EXPECT_NE(items.back().id, 0) << popup.title;
-            for (std::size_t place = 1; place < items.size(); ++place)
-                EXPECT_FALSE(items[place - 1].id == 0 && items[place].id == 0) << popup.title << " " << place;
-        }
-    }
-}
 
 TEST_F(ZimMainFrame, KnownMenuEntries)
 {
@@ -591,34 +390,6 @@ TEST_F(ZimMainFrame, WindowIsPlacedCentredWithTheTitle)
     QPoint centred(std::max(0, (screen.width() - 800) / 2), std::max(0, (screen.height() - 600) / 2));
     EXPECT_EQ(frame.pos(), screen.topLeft() + centred);
     EXPECT_EQ(frame.windowTitle(), QStringLiteral("Tavolette 1.05 - Zim Zim"));
-}
-
-TEST_F(ZimMainFrame, ClosingWhileTheComputerPlaysIsRefusedInTheLanguage)
-{
-    struct Case {
-        int languageBase;
-        const char* busy;
-    };
-    const Case cases[] = {
-        {GERMAN, "Bitte seien Sie so nett und lassen Ihren Rechner fertig spielen, bevor Sie diese Funktion "
-                 "ausführen."},
-        {ENGLISH, "Please be kind enough to let your computer finish this move before choosing this function."},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.languageBase);
-        CGameWindow& frame = Open(c.languageBase);
-        CMessageAnswerer answerer;
-        frame.Frame().ComputerBusy = 1;
-        EXPECT_FALSE(frame.close());
-        frame.Action(57665)->trigger();
-        EXPECT_TRUE(frame.isVisible());
-        EXPECT_EQ(answerer.texts, (std::vector<std::string>{c.busy, c.busy}));
-
-        frame.Frame().ComputerBusy = 0;
-        frame.Action(57665)->trigger();
-        EXPECT_FALSE(frame.isVisible());
-        EXPECT_EQ(answerer.texts.size(), 2u);
-    }
 }
 
 TEST_F(ZimMainFrame, LanguageAtStartFollowsTheLocale)

@@ -17,6 +17,7 @@
 #include "platform/qt/SdlSoundSystem.h"
 #include "platform/qt/ViewWidget.h"
 #include "shell/ui/GameWindow.h"
+#include "tests/support/TestWindow.h"
 #include "zim/ZimDoc.h"
 #include "zim/ZimView.h"
 #include "zim/ui/ZimGame.h"
@@ -52,12 +53,9 @@ protected:
     }
     bool PersonToMove()
     {
-        for (int spin = 0; spin < 2000; ++spin) {
-            if (doc->CurrentSeat == 0 && window->Frame().ComputerBusy == 0 && !View().Engine().Busy())
-                return true;
-            QTest::qWait(2);
-        }
-        return false;
+        return WaitUntil([&] {
+            return doc->CurrentSeat == 0 && window->Frame().ComputerBusy == 0 && !View().Engine().Busy();
+        });
     }
 
     CQtPlatform platform;

@@ -1,4 +1,4 @@
-#include "ModalAnswerer.h"
+#include "tests/support/ModalAnswerer.h"
 
 // Qt
 #include <QAbstractButton>
@@ -31,6 +31,8 @@ bool CModalAnswerer::AnswerOpen()
     if (modal == nullptr)
         return false;
     ++answered;
+    if (onModal)
+        onModal(*modal);
     const bool agree = Agree();
     if (auto* box = qobject_cast<QMessageBox*>(modal)) {
         messages.push_back(box->text().toStdString());
@@ -45,6 +47,7 @@ bool CModalAnswerer::AnswerOpen()
         else
             box->close();
     } else if (auto* dialog = qobject_cast<QDialog*>(modal)) {
+        dialogs.insert(dialog->metaObject()->className());
         if (agree)
             dialog->accept();
         else

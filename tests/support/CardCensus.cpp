@@ -1,8 +1,9 @@
-#include "CardCensus.h"
+#include "tests/support/CardCensus.h"
 
 #include <algorithm>
 
 #include "cards/CardList.h"
+#include "cards/CardPile.h"
 #include "shell/GameDoc.h"
 
 void CCardCensus::Count(int card, const std::string& place)
@@ -66,4 +67,15 @@ std::string CCardCensus::Places() const
         places += std::to_string(card) + ":" + place + " ";
     }
     return places;
+}
+
+CCardCensus TakeCensus(const CGameDoc& doc, const CNamedPiles& piles, int moving)
+{
+    CCardCensus census;
+    census.Moving(moving);
+    for (int seat = 0; seat < SEAT_COUNT; ++seat)
+        census.Hand(doc, seat);
+    for (const auto& [name, pile] : piles)
+        census.Pile(doc, name, pile->Cards());
+    return census;
 }

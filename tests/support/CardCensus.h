@@ -3,9 +3,12 @@
 #include <array>
 #include <span>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "cards/CardStyle.h"
 
+class CCardPile;
 class CGameDoc;
 
 // Where every card of a game lies, place by place, to prove that none is
@@ -38,3 +41,10 @@ private:
     std::string m_fault;
     int m_moving = 0;
 };
+
+// The piles of a game's table besides the hands, each with a name to tell.
+using CNamedPiles = std::vector<std::pair<std::string, const CCardPile*>>;
+
+// Every hand and the given piles counted; `moving` is the card the game
+// moves just now (0: none).
+CCardCensus TakeCensus(const CGameDoc& doc, const CNamedPiles& piles, int moving);

@@ -1,12 +1,16 @@
 #pragma once
 
+#include <functional>
 #include <random>
+#include <set>
 #include <string>
 #include <vector>
 
 // Qt
 #include <QObject>
 #include <QTimer>
+
+class QWidget;
 
 // Answers whatever dialog or message box is open, as a person would: OK,
 // Yes or accept, or now and then (one time in `disagreeOneIn`, never when 0)
@@ -21,7 +25,14 @@ public:
     // none is.
     bool AnswerOpen();
 
+    // Called with each dialog or message box before it is answered, e.g.
+    // to keep a picture of it.
+    std::function<void(QWidget& modal)> onModal;
+
+    // The texts of the message boxes, and the class names of the other
+    // dialogs, as they were answered.
     std::vector<std::string> messages;
+    std::multiset<std::string> dialogs;
     int answered = 0;
 
 private:
