@@ -1,4 +1,5 @@
 #include "StormGame.h"
+#include "StormGameList.h"
 
 #include "drommel/DrommelDoc.h"
 #include "drommel/DrommelView.h"
@@ -103,6 +104,9 @@ CStormGame Drommel()
 
 const std::vector<CStormGame>& StormGames()
 {
-    static const std::vector<CStormGame> games = {Zim(), Quarle(), Drommel()};
+    // The description above of every game the build has.
+#define STORM_GAME(name, Title) Title(),
+    static const std::vector<CStormGame> games = {TAVOLETTE_GAMES(STORM_GAME)};
+#undef STORM_GAME
     return games;
 }
