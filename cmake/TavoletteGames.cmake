@@ -9,9 +9,15 @@
 
 set(TAVOLETTE_GAMES "")
 
-# Adds the game's folder and installs its program.
+# Adds the game's folder, optimises its plain libraries and installs its
+# program.
 macro(tavolette_add_game name)
   add_subdirectory(${name})
+  tavolette_game_libraries(${name} _tavolette_libraries)
+  foreach(_tavolette_library IN LISTS _tavolette_libraries)
+    tavolette_plain_library(${_tavolette_library})
+  endforeach()
+  tavolette_fast_executable(${name})
   install(TARGETS ${name} RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
   list(APPEND TAVOLETTE_GAMES ${name})
 endmacro()

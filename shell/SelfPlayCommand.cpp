@@ -30,7 +30,7 @@ std::string ValuesOf(const CSettingRule& rule)
         return std::to_string(rule.minimum) + " to " + std::to_string(rule.maximum);
     std::string words = "one of";
     for (long choice : rule.choices)
-        words += " " + std::to_string(choice);
+        words.append(" ").append(std::to_string(choice));
     return words;
 }
 
@@ -39,7 +39,7 @@ std::string RuleNames(const CConfigLayout& layout)
     std::string names;
     for (const CConfigLine& line : layout.lines) {
         if (ChangesPlay(line))
-            names += (names.empty() ? "" : ", ") + std::string(line.name);
+            names.append(names.empty() ? "" : ", ").append(line.name);
     }
     return names;
 }
