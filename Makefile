@@ -42,8 +42,7 @@ test: build
 # One table per program, its figures beside their goals; a few minutes.
 bench: configure
 	@WITH_BENCH=1 scripts/install-deps
-	cmake --build $(BUILD) -j $(JOBS) --target zim quarle drommel zim_data quarle_data drommel_data \
-		bench_config bench_table
+	cmake --build $(BUILD) -j $(JOBS) --target window_bench_programs
 	python3 bench/window_bench.py $(BUILD)
 
 # Every fuzz target for FUZZ_SECONDS; what they find is kept in

@@ -7,14 +7,9 @@
 #include <memory>
 #include <string>
 
-#include "drommel/DrommelDoc.h"
-#include "drommel/DrommelStrings.h"
+#include "BenchGameDocs.h"
 #include "platform/headless/HeadlessPlatform.h"
-#include "quarle/QuarleDoc.h"
-#include "quarle/QuarleStrings.h"
 #include "shell/GameConfig.h"
-#include "zim/ZimDoc.h"
-#include "zim/ZimStrings.h"
 
 namespace {
 
@@ -25,12 +20,11 @@ struct CGame {
 
 CGame MakeGame(const std::string& name, CPlatform& platform)
 {
-    if (name == "zim")
-        return {std::make_unique<CZimDoc>(platform), &ZimStrings()};
-    if (name == "quarle")
-        return {std::make_unique<CQuarleDoc>(platform), &QuarleStrings()};
-    if (name == "drommel")
-        return {std::make_unique<CDrommelDoc>(platform), &DrommelStrings()};
+#define GAME_DOC(game, Title)                                                                                 \
+    if (name == #game)                                                                                          \
+        return {std::make_unique<C##Title##Doc>(platform), &Title##Strings()};
+    TAVOLETTE_GAMES(GAME_DOC)
+#undef GAME_DOC
     return {};
 }
 

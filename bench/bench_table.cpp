@@ -21,15 +21,13 @@
 #include <QTimer>
 #include <QWidget>
 
-#include "drommel/ui/DrommelGame.h"
+#include "BenchGamePrograms.h"
 #include "platform/headless/HeadlessPlatform.h"
 #include "platform/qt/QtPlatform.h"
 #include "platform/qt/ViewWidget.h"
-#include "quarle/ui/QuarleGame.h"
 #include "shell/GameDoc.h"
 #include "shell/GameTable.h"
 #include "shell/ui/GameWindow.h"
-#include "zim/ui/ZimGame.h"
 
 namespace {
 
@@ -57,12 +55,11 @@ double ProcessCpuSeconds()
 
 const CGameProgram* GameNamed(const std::string& name)
 {
-    if (name == "zim")
-        return &ZimGame();
-    if (name == "quarle")
-        return &QuarleGame();
-    if (name == "drommel")
-        return &DrommelGame();
+#define GAME_PROGRAM(game, Title)                                                                             \
+    if (name == #game)                                                                                          \
+        return &Title##Game();
+    TAVOLETTE_GAMES(GAME_PROGRAM)
+#undef GAME_PROGRAM
     return nullptr;
 }
 
@@ -77,7 +74,7 @@ double Median(std::vector<double> values)
 int main(int argc, char** argv)
 {
     if (argc < 2 || GameNamed(argv[1]) == nullptr) {
-        std::fprintf(stderr, "usage: bench_table zim|quarle|drommel [RUNS]\n");
+        std::fprintf(stderr, "usage: bench_table GAME [RUNS]\n");
         return 2;
     }
     const CGameProgram& game = *GameNamed(argv[1]);

@@ -19,7 +19,6 @@ import sys
 import tempfile
 import time
 
-GAMES = ["zim", "quarle", "drommel"]
 TICKS = os.sysconf("SC_CLK_TCK")
 MAP_NOTIFY = 19
 SUBSTRUCTURE_NOTIFY_MASK = 1 << 19
@@ -278,9 +277,15 @@ def print_table(game, figures):
         print(f"  {name:44} {value:>12}  {goal:16} {mark}")
 
 
+def built_games(build):
+    """The games the build has, as CMake lists them (tavolette-games.txt)."""
+    with open(os.path.join(build, "tavolette-games.txt")) as listing:
+        return [line.strip() for line in listing if line.strip()]
+
+
 def main():
     build = sys.argv[1] if len(sys.argv) > 1 else "build"
-    games = sys.argv[2:] or GAMES
+    games = sys.argv[2:] or built_games(build)
     display = Display()
     try:
         for game in games:

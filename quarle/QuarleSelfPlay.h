@@ -1,21 +1,13 @@
 #pragma once
 
-#include <functional>
-
 #include "shell/SelfPlay.h"
 
 class CQuarleEngine;
 
-struct CQuarleSelfPlayOptions {
-    CSelfPlayRequest request;
-    // Lets a caller change rules and seats before the first deal.
-    std::function<void(CQuarleEngine&)> configure;
-    // Called at every pause: before each computer card, after each trick and
-    // between the cards of a trick being collected.
-    std::function<void(CQuarleEngine&)> afterMove;
-};
+// `afterMove` comes at every pause: before each computer card, after each
+// trick and between the cards of a trick being collected.
+using CQuarleSelfPlayOptions = CSelfPlayOptions<CQuarleEngine>;
 
-// Plays rounds with the computer at all four seats, without window, sound,
-// glides, drawing or real waiting; the clock is simulated from the seed on,
-// so the same seed replays the same games.
+// Quarle's rounds with the computer at every seat, as Zim's and Drommel's:
+// no window, sound or real waiting, and the same seed the same games.
 CSelfPlayResult RunQuarleSelfPlay(const CQuarleSelfPlayOptions& options);

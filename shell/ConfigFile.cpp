@@ -55,6 +55,16 @@ void CConfigValues::SetText(const CConfigLayout& layout, const std::string& name
     texts.at(IndexIn(layout, name)) = std::move(value);
 }
 
+std::vector<std::pair<std::string, int>> PlaySettings(const CConfigLayout& layout, const CConfigValues& values)
+{
+    std::vector<std::pair<std::string, int>> chosen;
+    for (std::size_t index = 0; index < layout.lines.size(); ++index) {
+        if (ChangesPlay(layout.lines[index]))
+            chosen.emplace_back(layout.lines[index].name, static_cast<int>(values.numbers.at(index)));
+    }
+    return chosen;
+}
+
 CConfigValues DefaultConfig(const CConfigLayout& layout, int languageBase)
 {
     CConfigValues values;

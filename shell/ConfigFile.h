@@ -3,6 +3,7 @@
 #include <array>
 #include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "cards/Player.h"
@@ -34,6 +35,10 @@ struct CConfigValues {
 
     bool operator==(const CConfigValues&) const = default;
 };
+
+// The settings that change play (ChangesPlay), by name and in the layout's
+// order, as a game record's rules line lists them.
+std::vector<std::pair<std::string, int>> PlaySettings(const CConfigLayout& layout, const CConfigValues& values);
 
 // The default seat names, the same in every program.
 extern const std::array<const char*, SEAT_COUNT> DEFAULT_SEAT_NAMES;

@@ -1,6 +1,7 @@
 #include "shell/ConfigLayout.h"
 
 #include <algorithm>
+#include <string_view>
 
 #include "platform/Language.h"
 #include "shell/TextLines.h"
@@ -35,6 +36,13 @@ bool CSettingRule::Accepts(long value) const
     if (!choices.empty())
         return std::find(choices.begin(), choices.end(), value) != choices.end();
     return value >= minimum && value <= maximum;
+}
+
+bool ChangesPlay(const CConfigLine& line)
+{
+    std::string_view name = line.name;
+    return line.rule->kind != CValueKind::Text &&
+           (name == "PointsToWin" || name == "CardsPerPlayer" || name.starts_with("Rule"));
 }
 
 int CConfigLayout::IndexOf(const std::string& name) const

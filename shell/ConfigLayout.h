@@ -40,6 +40,10 @@ struct CConfigLine {
     const char* defaultText = "";
 };
 
+// A setting that changes play, as a game record's rules line lists it: the
+// points to win, the cards dealt and every rule ("Rule…"), all numbers.
+bool ChangesPlay(const CConfigLine& line);
+
 // The header line and the four seats' name, plays and computer lines.
 constexpr std::size_t CONFIG_HEAD_LINES = 13;
 // The name of the line that holds the language.

@@ -1,7 +1,10 @@
 #pragma once
 
+#include <functional>
 #include <iosfwd>
 #include <string>
+#include <utility>
+#include <vector>
 
 // What --selfplay asks for: rounds with the computer at all four seats, from
 // a seed (the simulated clock's start in seconds), and where to write the
@@ -10,6 +13,12 @@ struct CSelfPlayRequest {
     long rounds = 1;
     long seed = 0;
     std::ostream* record = nullptr;
+    // Settings that change play, by the names the record's rules line uses,
+    // each within its range; the last of a name counts. The rest keep their
+    // defaults.
+    std::vector<std::pair<std::string, int>> rules;
+    // The seats that play, seat 0 among them; empty: all four.
+    std::vector<int> seats;
 };
 
 struct CSelfPlayResult {
@@ -18,6 +27,17 @@ struct CSelfPlayResult {
     std::string names[4];
     int scores[4] = {0, 0, 0, 0};
     double seconds = 0;
+};
+
+// A game's self-play: the request and two hooks on the game's engine.
+template <typename TEngine>
+struct CSelfPlayOptions {
+    CSelfPlayRequest request;
+    // Lets a caller change rules and seats before the first deal (after the
+    // request's own).
+    std::function<void(TEngine&)> configure;
+    // Called at every pause of the computer; each game says where it pauses.
+    std::function<void(TEngine&)> afterMove;
 };
 
 // Prints each seat's score and, last, the rounds per second.

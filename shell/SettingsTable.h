@@ -75,20 +75,14 @@ void LoadSettings(CSettingsTable<TSettings> table, const CConfigValues& values, 
     }
 }
 
-// The settings that change play, by name, as a game record lists them: the
-// points to win, the cards dealt and every rule ("Rule…") of the table.
+// The settings that change play (ChangesPlay), by name, as a game record
+// lists them.
 template <typename TSettings>
 std::vector<std::pair<std::string, int>> PlaySettings(CSettingsTable<TSettings> table, const TSettings& settings)
 {
     CConfigValues values;
     StoreSettings(table, settings, values);
-    std::vector<std::pair<std::string, int>> chosen;
-    for (std::size_t index = 0; index < table.size(); ++index) {
-        std::string name = table[index].line.name;
-        if (name == "PointsToWin" || name == "CardsPerPlayer" || name.rfind("Rule", 0) == 0)
-            chosen.emplace_back(name, static_cast<int>(values.numbers[index]));
-    }
-    return chosen;
+    return PlaySettings(LayoutOf({}, {}, table), values);
 }
 
 // The record as the table's defaults make it.

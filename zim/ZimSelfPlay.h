@@ -1,20 +1,13 @@
 #pragma once
 
-#include <functional>
-
 #include "shell/SelfPlay.h"
 
 class CZimEngine;
 
-struct CZimSelfPlayOptions {
-    CSelfPlayRequest request;
-    // Lets a caller change rules and seats before the first deal.
-    std::function<void(CZimEngine&)> configure;
-    // Called at every computer pause, i.e. between moves.
-    std::function<void(CZimEngine&)> afterMove;
-};
+// `afterMove` comes at every computer pause, i.e. between moves.
+using CZimSelfPlayOptions = CSelfPlayOptions<CZimEngine>;
 
 // Plays rounds with the computer at all four seats, without window, sound,
 // glides, drawing or real waiting; the clock is simulated from the seed on,
 // so the same seed replays the same games.
-CSelfPlayResult RunSelfPlay(const CZimSelfPlayOptions& options);
+CSelfPlayResult RunZimSelfPlay(const CZimSelfPlayOptions& options);

@@ -35,7 +35,7 @@ const CGameProgram& DrommelGame()
         // The same table as Zim's: four panels and hands beside two piles.
         .minimumTableWidth = 480,
         .minimumTableHeight = 430,
-        .selfPlay = [](const CSelfPlayRequest& request) { return RunSelfPlay({request, nullptr, nullptr}); },
+        .selfPlay = [](const CSelfPlayRequest& request) { return RunDrommelSelfPlay({request, nullptr, nullptr}); },
     };
     return game;
 }

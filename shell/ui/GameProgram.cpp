@@ -1,7 +1,6 @@
 #include "shell/ui/GameProgram.h"
 
 // Std
-#include <cstdlib>
 #include <cstring>
 #include <fstream>
 #include <iostream>
@@ -11,6 +10,7 @@
 #include <QTimer>
 
 #include "platform/StringTable.h"
+#include "platform/headless/HeadlessPlatform.h"
 #include "platform/qt/QtPlatform.h"
 #include "platform/qt/SdlSoundSystem.h"
 #include "shell/DataDirectory.h"
@@ -18,6 +18,7 @@
 #include "shell/GameDoc.h"
 #include "shell/GameTable.h"
 #include "shell/PlaySettingsFile.h"
+#include "shell/SelfPlayCommand.h"
 #include "shell/TextLines.h"
 #include "shell/ui/GameWindow.h"
 #include "shell/ui/InfoDlg.h"
@@ -25,50 +26,38 @@
 
 namespace {
 
+// The game's settings file layout, which names its rules and their ranges.
+CConfigLayout SettingsLayout(const CGameProgram& game)
+{
+    CHeadlessPlatform platform;
+    return game.makeDoc(platform)->ConfigLayout();
+}
+
 void PrintUsage(const CGameProgram& game, std::ostream& out)
 {
-    out << "Usage: " << game.name << " [--help] [--version] [--selfplay ROUNDS [--seed N] [--record FILE]]\n"
+    out << "Usage: " << game.name << " [--help] [--version] [--selfplay ROUNDS [--seed N] [--record FILE]\n"
+        << std::string(game.name.size() + 8, ' ') << "[--rule NAME=VALUE]... [--seats LIST]]\n"
         << "\n"
         << game.summary << "\n"
         << "\n"
            "  --help               show this text\n"
-           "  --version            show the version\n"
-           "  --selfplay ROUNDS    let the computer play ROUNDS rounds at all four seats,\n"
-           "                       without a window, and print the scores\n"
-           "  --seed N             start the simulated clock at N seconds (default 0),\n"
-           "                       so the same seed replays the same games\n"
-           "  --record FILE        write every event of the games to FILE, one a line\n"
-           "  --bench-demo         for measuring: the computer plays all four seats in the\n"
+           "  --version            show the version\n";
+    PrintSelfPlayOptions(SettingsLayout(game), out);
+    out << "  --bench-demo         for measuring: the computer plays all four seats in the\n"
            "                       window; nothing of it is stored\n";
-}
-
-bool ParseNumber(const char* text, long& value)
-{
-    char* end = nullptr;
-    value = std::strtol(text, &end, 10);
-    return end != text && *end == '\0';
 }
 
 int RunHeadless(const CGameProgram& game, int argc, char** argv)
 {
-    CSelfPlayRequest request;
-    std::string recordPath;
-    for (int index = 1; index < argc; ++index) {
-        std::string argument = argv[index];
-        bool hasValue = index + 1 < argc;
-        if (argument == "--selfplay" && hasValue && ParseNumber(argv[index + 1], request.rounds) &&
-            request.rounds > 0) {
-            ++index;
-        } else if (argument == "--seed" && hasValue && ParseNumber(argv[index + 1], request.seed)) {
-            ++index;
-        } else if (argument == "--record" && hasValue) {
-            recordPath = argv[++index];
-        } else {
-            std::cerr << game.name << ": unexpected argument '" << argument << "'\n";
+    CSelfPlayCommand command = ReadSelfPlayCommand({argv + 1, argv + argc}, SettingsLayout(game));
+    if (!command.refusal.empty()) {
+        std::cerr << game.name << ": " << command.refusal << "\n";
+        if (command.showUsage)
             PrintUsage(game, std::cerr);
-            return 2;
-        }
+        return 2;
     }
+    CSelfPlayRequest& request = command.request;
+    const std::string& recordPath = command.recordPath;
     std::ofstream record;
     if (!recordPath.empty()) {
         record.open(recordPath, std::ios::out | std::ios::trunc);

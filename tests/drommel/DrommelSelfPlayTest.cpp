@@ -172,7 +172,7 @@ Played PlayChecked(const PlaySetup& setup, long seed, long rounds)
         if (!fault.empty())
             engine.StopRequested = true;
     };
-    CSelfPlayResult result = RunSelfPlay(options);
+    CSelfPlayResult result = RunDrommelSelfPlay(options);
     if (fault.empty())
         fault = replay.Fault();
     if (fault.empty() && replay.Rounds() != rounds)
@@ -211,7 +211,7 @@ std::string Recorded(long seed, long rounds)
     options.request.rounds = rounds;
     options.request.seed = seed;
     options.request.record = &record;
-    RunSelfPlay(options);
+    RunDrommelSelfPlay(options);
     return record.str();
 }
 
@@ -234,10 +234,10 @@ TEST(DrommelSelfPlayRecord, WithoutAStreamTheGameIsTheSame)
     CDrommelSelfPlayOptions options;
     options.request.rounds = 300;
     options.request.seed = 7;
-    CSelfPlayResult quiet = RunSelfPlay(options);
+    CSelfPlayResult quiet = RunDrommelSelfPlay(options);
     std::ostringstream record;
     options.request.record = &record;
-    CSelfPlayResult recorded = RunSelfPlay(options);
+    CSelfPlayResult recorded = RunDrommelSelfPlay(options);
     EXPECT_EQ(std::vector<int>(quiet.scores, quiet.scores + 4), std::vector<int>(recorded.scores, recorded.scores + 4));
     EXPECT_EQ(quiet.games, recorded.games);
     EXPECT_GT(quiet.games, 0);

@@ -7,7 +7,8 @@ if(NOT TAVOLETTE_CLANGXX)
 endif()
 
 include(ExternalProject)
-set(FUZZ_TARGETS fuzz_zim_settings fuzz_quarle_settings fuzz_drommel_settings fuzz_ranking)
+list(TRANSFORM TAVOLETTE_GAMES REPLACE "(.+)" "fuzz_\\1_settings" OUTPUT_VARIABLE FUZZ_TARGETS)
+list(APPEND FUZZ_TARGETS fuzz_ranking)
 set(FUZZ_BINARY_DIR ${CMAKE_BINARY_DIR}/fuzz)
 if(CMAKE_GENERATOR MATCHES "Make")
   # A recursive make shares the outer one's job slots.

@@ -1,21 +1,16 @@
-// The ranking files "zim32.rng", "Quarle.rng" and "Drommel.rng" as each
-// program reads them to show the list and to add a game's scores.
+// Every game's ranking file ("zim32.rng", "Quarle.rng", ...) as each
+// program reads it to show the list and to add a game's scores.
 #include <algorithm>
 #include <climits>
 #include <cstring>
 #include <optional>
 
+#include "FuzzGameList.h"
 #include "FuzzSupport.h"
-#include "drommel/DrommelDoc.h"
-#include "drommel/DrommelStrings.h"
 #include "platform/headless/HeadlessPlatform.h"
-#include "quarle/QuarleDoc.h"
-#include "quarle/QuarleStrings.h"
 #include "shell/GameConfig.h"
 #include "shell/Ranking.h"
 #include "shell/ScriptedStandingsView.h"
-#include "zim/ZimDoc.h"
-#include "zim/ZimStrings.h"
 
 namespace {
 
@@ -98,8 +93,8 @@ void FuzzRankingFile(const std::uint8_t* data, std::size_t size, const CStringTa
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
-    FuzzRankingFile<CZimDoc>(data, size, ZimStrings());
-    FuzzRankingFile<CQuarleDoc>(data, size, QuarleStrings());
-    FuzzRankingFile<CDrommelDoc>(data, size, DrommelStrings());
+#define FUZZ_RANKING(game, Title) FuzzRankingFile<C##Title##Doc>(data, size, Title##Strings());
+    TAVOLETTE_GAMES(FUZZ_RANKING)
+#undef FUZZ_RANKING
     return 0;
 }

@@ -1,4 +1,5 @@
 #include "StormGame.h"
+#include "StormGameList.h"
 
 #include "drommel/DrommelDoc.h"
 #include "drommel/DrommelView.h"
@@ -47,6 +48,16 @@ CStormGame WithDiscardPile(const char* name, const CGameProgram& (*program)())
             }};
 }
 
+CStormGame Zim()
+{
+    return WithDiscardPile<CZimDoc, CZimView>("Zim", &ZimGame);
+}
+
+CStormGame Drommel()
+{
+    return WithDiscardPile<CDrommelDoc, CDrommelView>("Drommel", &DrommelGame);
+}
+
 CStormGame Quarle()
 {
     return {"Quarle", &QuarleGame,
@@ -74,7 +85,9 @@ CStormGame Quarle()
 
 const std::vector<CStormGame>& StormGames()
 {
-    static const std::vector<CStormGame> games = {WithDiscardPile<CZimDoc, CZimView>("Zim", &ZimGame), Quarle(),
-                                                  WithDiscardPile<CDrommelDoc, CDrommelView>("Drommel", &DrommelGame)};
+    // The description above of every game the build has.
+#define STORM_GAME(name, Title) Title(),
+    static const std::vector<CStormGame> games = {TAVOLETTE_GAMES(STORM_GAME)};
+#undef STORM_GAME
     return games;
 }

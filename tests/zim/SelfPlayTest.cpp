@@ -180,7 +180,7 @@ std::string PlayChecked(const PlaySetup& setup, long seed, long rounds, CTableCh
         if (!fault.empty())
             view.StopRequested = true;
     };
-    RunSelfPlay(options);
+    RunZimSelfPlay(options);
     return fault;
 }
 
@@ -237,7 +237,7 @@ std::pair<CSelfPlayResult, std::string> PlayRounds(long seed)
     options.request.rounds = 400;
     options.request.seed = seed;
     options.request.record = &record;
-    CSelfPlayResult result = RunSelfPlay(options);
+    CSelfPlayResult result = RunZimSelfPlay(options);
     return {result, record.str()};
 }
 

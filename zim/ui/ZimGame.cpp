@@ -43,7 +43,7 @@ const CGameProgram& ZimGame()
         // and 262 from the bottom.
         .minimumTableWidth = 480,
         .minimumTableHeight = 430,
-        .selfPlay = [](const CSelfPlayRequest& request) { return RunSelfPlay({request, nullptr, nullptr}); },
+        .selfPlay = [](const CSelfPlayRequest& request) { return RunZimSelfPlay({request, nullptr, nullptr}); },
     };
     return game;
 }
