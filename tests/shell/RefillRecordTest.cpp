@@ -44,7 +44,7 @@ TEST(RefillRecord, NoCardsBackMeansNoRefill)
     {
         CSelfPlayTable table(7);
         CZimDoc doc(table.platform);
-        PrepareForSelfPlay(doc);
+        PrepareForSelfPlay(doc, CSelfPlayRequest{});
         doc.CreateCards();
         CZimEngine engine(doc, ZimStrings(), table.frame, table.dialogs, nullptr, table.screen);
         // The person's seat, so that no computer turn follows the draw.
@@ -54,7 +54,7 @@ TEST(RefillRecord, NoCardsBackMeansNoRefill)
     {
         CSelfPlayTable table(7);
         CDrommelDoc doc(table.platform);
-        PrepareForSelfPlay(doc);
+        PrepareForSelfPlay(doc, CSelfPlayRequest{});
         doc.CreateCards();
         CDrommelEngine engine(doc, DrommelStrings(), table.frame, table.dialogs, table.screen);
         doc.Seat(0).Computer = 0;

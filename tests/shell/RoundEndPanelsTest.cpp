@@ -90,7 +90,7 @@ void PlayGames(CCheckedTable& table, const CStringTable& strings, TMake make)
     table.platform.recording = false;
     table.platform.onMessage = [&](const std::string&) { table.Check("a message"); };
     TDoc doc(table.platform);
-    PrepareForSelfPlay(doc);
+    PrepareForSelfPlay(doc, CSelfPlayRequest{});
     doc.CreateCards();
     table.doc = &doc;
     CResultsDialogs dialogs(table);
