@@ -144,6 +144,6 @@ TEST_P(RoundEndPanels, ShowTheScoresOfEveryMessageAndOfTheResults)
 }
 
 INSTANTIATE_TEST_SUITE_P(Games, RoundEndPanels, testing::ValuesIn(GAMES),
-                         [](const testing::TestParamInfo<CGameCase>& info) { return std::string(info.param.name); });
+                         [](const testing::TestParamInfo<CGameCase>& row) { return std::string(row.param.name); });
 
 } // namespace
