@@ -75,70 +75,19 @@ function(tavolette_links target pattern out)
   set(${out} ${found} PARENT_SCOPE)
 endfunction()
 
-# Precompiled Qt headers: a Qt source spends most of its compile time
-# reading Qt's headers, so they are read once for the programs' code and once
-# for the tests (built with other flags), each time by a donor target whose
-# precompiled headers the other Qt targets take over. Off by default where a
-# compiler cache is in use: ccache does not keep sources that use them
-# unless it is told to be sloppy about them.
-if(CMAKE_CXX_COMPILER_LAUNCHER)
-  set(pch_default OFF)
-else()
-  set(pch_default ON)
-endif()
-option(TAVOLETTE_PCH "Precompile the Qt headers" ${pch_default})
-define_property(DIRECTORY PROPERTY TAVOLETTE_QT_HEADER_DONOR INHERITED)
-set(TAVOLETTE_QT_HEADERS
-  <QApplication> <QBoxLayout> <QCheckBox> <QDialog> <QGroupBox> <QLabel> <QLineEdit> <QMenu>
-  <QMessageBox> <QPainter> <QPixmap> <QPushButton> <QString> <QTimer> <QWidget>
-  <functional> <memory> <string> <vector>)
-
-# Makes `donor`, whose precompiled headers (the Qt headers above and those
-# after HEADERS, with the LIBRARIES they come from) the targets of its folder
-# and below take over when they link Qt and those libraries, as their
-# definitions must match. Its flags are the folder's.
-function(tavolette_qt_header_donor donor)
-  cmake_parse_arguments(PARSE_ARGV 1 arg "" "" "HEADERS;LIBRARIES")
-  set_property(DIRECTORY PROPERTY TAVOLETTE_QT_HEADER_DONOR ${donor})
-  if(NOT TAVOLETTE_PCH)
-    return()
-  endif()
-  file(CONFIGURE OUTPUT ${CMAKE_CURRENT_BINARY_DIR}/${donor}.cpp CONTENT "// Holds the precompiled headers.\n")
-  add_library(${donor} OBJECT ${CMAKE_CURRENT_BINARY_DIR}/${donor}.cpp)
-  set_property(TARGET ${donor} PROPERTY AUTOMOC OFF)
-  set_property(TARGET ${donor} PROPERTY TAVOLETTE_DONOR_LIBRARIES ${arg_LIBRARIES})
-  target_link_libraries(${donor} PRIVATE Qt6::Widgets ${arg_LIBRARIES})
-  target_precompile_headers(${donor} PRIVATE ${TAVOLETTE_QT_HEADERS} ${arg_HEADERS})
-endfunction()
-
-# Whether `target` may take over the donor's precompiled headers.
-function(tavolette_fits_donor target donor out)
-  set(fits TRUE)
-  get_property(libraries TARGET ${donor} PROPERTY TAVOLETTE_DONOR_LIBRARIES)
-  foreach(library IN LISTS libraries)
-    tavolette_links(${target} "^${library}$" linked)
-    if(NOT linked)
-      set(fits FALSE)
-    endif()
-  endforeach()
-  set(${out} ${fits} PARENT_SCOPE)
-endfunction()
-
 # After every target is made: an executable that is not fast links without
 # link-time optimisation; a target that links no Qt needs no Qt code
-# generation (moc, which AUTOMOC runs for every target); one that does takes
-# the precompiled Qt headers of its folder's donor.
+# generation (moc, which AUTOMOC runs for every target).
 function(tavolette_finish_targets)
   set(folders ${PROJECT_SOURCE_DIR})
   while(folders)
     list(POP_FRONT folders folder)
     get_property(subfolders DIRECTORY ${folder} PROPERTY SUBDIRECTORIES)
     list(APPEND folders ${subfolders})
-    get_property(donor DIRECTORY ${folder} PROPERTY TAVOLETTE_QT_HEADER_DONOR)
     get_property(targets DIRECTORY ${folder} PROPERTY BUILDSYSTEM_TARGETS)
     foreach(target IN LISTS targets)
       get_target_property(type ${target} TYPE)
-      if(type STREQUAL "UTILITY" OR type STREQUAL "INTERFACE_LIBRARY" OR target STREQUAL donor)
+      if(type STREQUAL "UTILITY" OR type STREQUAL "INTERFACE_LIBRARY")
         continue()
       endif()
       get_target_property(fast ${target} TAVOLETTE_FAST)
@@ -148,11 +97,6 @@ function(tavolette_finish_targets)
       tavolette_links(${target} "^Qt6::" qt)
       if(NOT qt)
         set_property(TARGET ${target} PROPERTY AUTOMOC OFF)
-      elseif(TAVOLETTE_PCH AND donor)
-        tavolette_fits_donor(${target} ${donor} fits)
-        if(fits)
-          target_precompile_headers(${target} REUSE_FROM ${donor})
-        endif()
       endif()
     endforeach()
   endwhile()
