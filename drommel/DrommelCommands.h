@@ -1,5 +1,7 @@
 #pragma once
 
+namespace drommel {
+
 // Command ids of Drommel's menus and toolbars; where two exist, the German
 // menu and toolbar use the first and the English ones the second.
 enum CDrommelCommand {
@@ -17,8 +19,6 @@ enum CDrommelCommand {
     ID_MANUAL = 32780,
     ID_MANUAL_EN = 32791,
     ID_INFO = 32783,
-    ID_APP_EXIT = 57665,
-    ID_HELP = 57670,
-    ID_VIEW_TOOLBAR = 59392,
-    ID_VIEW_STATUS_BAR = 59393,
 };
+
+} // namespace drommel

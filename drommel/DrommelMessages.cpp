@@ -3,6 +3,8 @@
 #include "drommel/DrommelTexts.h"
 #include "shell/MessageTexts.h"
 
+using namespace drommel;
+
 
 std::string DeductionMessage(const CStringTable& texts, int languageBase, int points, const std::string& name)
 {

@@ -10,6 +10,8 @@
 #include "platform/Platform.h"
 #include "shell/TableScreen.h"
 
+using namespace drommel;
+
 CDrommelVerdict CDrommelEngine::Verdict(int card) const
 {
     return ::CanLay(m_doc.Turn(), card);

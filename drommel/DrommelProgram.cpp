@@ -1,8 +1,9 @@
 #include "drommel/DrommelProgram.h"
 
-#include "shell/PlayTexts.h"
 #include "drommel/DrommelCommands.h"
 #include "drommel/DrommelResources.h"
+
+using namespace drommel;
 
 const CProgramFacts& DrommelProgramFacts()
 {
@@ -11,40 +12,27 @@ const CProgramFacts& DrommelProgramFacts()
     return facts;
 }
 
-const CCommandIds& DrommelCommandIds()
+const CProgramFrame& DrommelFrame()
 {
-    static const CCommandIds ids{
-        {ID_NEW_GAME, CShellCommand::NewGame},
-        {ID_NEW_GAME_EN, CShellCommand::NewGame},
-        {ID_PLAYERS, CShellCommand::Players},
-        {ID_SETTINGS, CShellCommand::Settings},
-        {ID_SETTINGS_EN, CShellCommand::Settings},
-        {ID_SHOW_RANKING, CShellCommand::ShowRanking},
-        {ID_SHOW_RANKING_EN, CShellCommand::ShowRanking},
-        {ID_RESET_RANKING, CShellCommand::ResetRanking},
-        {ID_CARD_BACK, CShellCommand::CardBack},
-        {ID_BACKGROUND_COLOR, CShellCommand::BackgroundColor},
-        {ID_INFO, CShellCommand::Info},
-        {ID_LANGUAGE, CShellCommand::Language},
-        {ID_MANUAL, CShellCommand::Manual},
-        {ID_MANUAL_EN, CShellCommand::Manual},
-        {ID_HELP, CShellCommand::Help},
-        {ID_LAST_ROUND, CShellCommand::LastRound},
-        {ID_LAST_ROUND_EN, CShellCommand::LastRound},
-    };
-    return ids;
-}
-
-const CCommandTexts& DrommelCommandTexts()
-{
-    static const CCommandTexts texts{
-        .busy = 1100,
-        .newGameQuestion = 1115,
-        .restartQuestion = 1117,
-        .resetRankingQuestion = 1120,
-        .newPlayersResetRanking = 1118,
-        .musicUnplayable = 1119,
-        .languageChanged = 1121,
-    };
-    return texts;
+    static const CProgramFrame frame{{
+        .ids = {.newGame = ID_NEW_GAME,
+                .newGameEn = ID_NEW_GAME_EN,
+                .players = ID_PLAYERS,
+                .settings = ID_SETTINGS,
+                .settingsEn = ID_SETTINGS_EN,
+                .language = ID_LANGUAGE,
+                .cardBack = ID_CARD_BACK,
+                .backgroundColor = ID_BACKGROUND_COLOR,
+                .showRanking = ID_SHOW_RANKING,
+                .showRankingEn = ID_SHOW_RANKING_EN,
+                .resetRanking = ID_RESET_RANKING,
+                .manual = ID_MANUAL,
+                .manualEn = ID_MANUAL_EN,
+                .info = ID_INFO},
+        .germanName = "Drommel",
+        .englishName = "Drumble",
+        .englishLanguageItem = "&Define language",
+        .busyText = 1100,
+    }};
+    return frame;
 }

@@ -1,9 +1,8 @@
 #pragma once
 
-#include "shell/CommandTexts.h"
 #include "shell/ProgramFacts.h"
+#include "shell/ProgramFrame.h"
 
-// Drommel as the shell shows it, and the ids and texts of its shared commands.
+// Drommel as the shell shows it, and its menus, toolbar and commands.
 const CProgramFacts& DrommelProgramFacts();
-const CCommandIds& DrommelCommandIds();
-const CCommandTexts& DrommelCommandTexts();
+const CProgramFrame& DrommelFrame();

@@ -9,6 +9,8 @@
 #include "platform/Platform.h"
 #include "shell/TableScreen.h"
 
+using namespace drommel;
+
 void CDrommelEngine::NewRound()
 {
     CSequence sequence(*this);

@@ -7,6 +7,8 @@
 #include "platform/Platform.h"
 #include "shell/MessageTexts.h"
 
+using namespace drommel;
+
 void CDrommelEngine::SeatFinished(int seat)
 {
     CGoingOut out = ScoreGoingOut(seat, m_doc.Seats(), m_doc.Rules());

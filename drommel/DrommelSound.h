@@ -1,5 +1,7 @@
 #pragma once
 
+namespace drommel {
+
 // Drommel's sound slots, the places of its wave files in the program's sound
 // table.
 enum CDrommelSound {
@@ -14,3 +16,5 @@ enum CDrommelSound {
     SOUND_RANKING = 14,
     SOUND_LOSER = 15,      // the last seat left in a round
 };
+
+} // namespace drommel

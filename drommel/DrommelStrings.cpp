@@ -1,46 +1,23 @@
 #include "drommel/DrommelStrings.h"
 
+#include "shell/ShellStrings.h"
+
 const CStringTable& DrommelStrings()
 {
-    static const CStringTable table{
+    static const CStringTable table{ShellStrings(), {
         // document template title
         {128, "Dm"},
         // settings sheet help button
-        {1018, "&Hilfe"},
         {5018, "&Help"},
         // card-back and info dialogs
-        {1029, "Deckblatt wählen"},
         {5029, "Choose cardback"},
-        {1030, "Bitte wählen Sie eines der folgenden Deckblätter."},
-        {5030, "Please select one of the cardbacks."},
-        {1031, "Wählen"},
-        {5031, "Choose"},
         {1032, "Info über Drommel"},
         {5032, "About Drumble"},
         // ranking list dialog
-        {1036, "Rangliste"},
-        {5036, "High score list"},
         {1037, "Der beste Drommel-Spieler aller Zeiten ist:"},
         {5037, "The very best Drumble-player of all times is:"},
-        {1038, "Auch nicht schlecht spielt"},
         {5038, "Also not badly played "},
-        {1039, "Und da war noch"},
-        {5039, "And there was still"},
-        {1040, "Platz 4 wird belegt von"},
         {5040, "Rank 4 goes to"},
-        {1041, "Punkte:"},
-        {5041, "Points:"},
-        // settings sheet and settings page
-        {1042, "Regeln und Einstellungen"},
-        {5042, "Rules and settings"},
-        {1044, "Punkte zum Sieg:"},
-        {5044, "Points to win:"},
-        {1045, "Karten pro Spieler:"},
-        {5045, "Cards per player:"},
-        {1046, "Karten animieren"},
-        {5046, "Animate cards"},
-        {1047, "Zeit Rechnerzug:"},
-        {5047, "Processing time:"},
         // rules page check boxes
         {1050, "Pik-Neun sperrt den Stapel"},
         {5050, "Spade Nine blocks the deck"},
@@ -48,80 +25,23 @@ const CStringTable& DrommelStrings()
         {5051, "Club Nine brings deduction of score"},
         {1053, "Runde beenden, wenn ein Spieler alle Karten abgelegt hat"},
         {5053, "Round ends, if a player has laid down all his cards"},
-        // cancel buttons
-        {1055, "&Abbrechen"},
-        {5055, "&Cancel"},
         // results dialog
-        {1056, "Die Ergebnisse dieses Spiels"},
-        {5056, "The results of this game"},
-        {1057, "Der Sieger dieses Spiels ist:"},
         {5057, "The winner of this game is:"},
-        {1058, "mit"},
-        {5058, "with"},
-        {1059, "Punkten"},
-        {5059, "points"},
-        {1060, "Die übrigen Spieler:"},
-        {5060, "The other players:"},
-        {1061, "Platz2:"},
-        {5061, "Rank 2:"},
-        {1062, "Platz3:"},
-        {5062, "Rank 3:"},
-        {1063, "Platz4:"},
-        {5063, "Rank 4:"},
-        {1064, "Punkte"},
-        {5064, "points"},
         // sound page
-        {1066, "Sound"},
-        {5066, "Sound"},
-        {1067, "&Geräusche abspielen (WAV)"},
         {5067, "Sound playback (&WAV)"},
-        {1068, "&Musik abspielen (MIDI)"},
         {5068, "Music playback (&MIDI)"},
-        {1069, "Abzuspielende MIDI-Datei"},
         {5069, "MIDI file to be played off"},
         // players dialog
-        {1070, "Mitspieler festlegen"},
         {5070, "players"},
-        {1071, "1. Spieler"},
-        {5071, "1. player"},
-        {1072, "2. Spieler"},
-        {5072, "2. player"},
-        {1073, "3. Spieler"},
-        {5073, "3. player"},
-        {1074, "4. Spieler"},
-        {5074, "4. player"},
-        {1075, "Spielt mit"},
-        {5075, "Playing"},
-        {1076, "Wird vom Rechner gesteuert"},
         {5076, "Handled by computer"},
-        // language dialog
-        {1077, "Sprache festlegen"},
-        {5077, "Select language"},
-        {1078, "Gewünschte Sprache"},
-        {5078, "Desired language"},
-        {1079, "Deutsch"},
-        {5079, "German"},
-        {1080, "Englisch"},
-        {5080, "English"},
         // configuration file
-        {1083, "Die Konfigurationsdatei konnte nicht gelesen werden. Es wird daher eine neue mit Standardwerten erstellt."},
         {5083, "The configuration file could not be read. \n\nTherefore a new one with standard settings will be created."},
-        {1084, "Die Konfigurationsdatei konnte nicht geschrieben werden.\n\nBitte prüfen Sie, ob der Datenträger beschreibbar ist."},
         {5084, "The configuration file could not be written.\n\nPlease check if the data medium is writeprotected or not."},
         // settings page range checks
-        {1085, "Bitte geben Sie als 'Punkte zum Sieg' einen Wert zwischen 100 und 99999 ein."},
-        {5085, "Please insert a value between 100 and 99999 in 'Points to win a game'"},
-        {1086, "Sie können als Wert für 'Karten pro Spieler' nur eine Zahl zwischen 3 und 6 eingeben."},
         {5086, "In 'Cards per player' only a number between 3 and 6 can be inserted "},
-        {1087, "Sie können als Wert für 'Zeit Rechnerzug' nur eine Zahl zwischen 200 und 9999 eingeben."},
         {5087, "In 'Processing Time' only a number between 200 and 9999 can be inserted"},
         // round flow
-        {1088, "Karten werden ausgeteilt..."},
         {5088, "Cards will be dealt."},
-        {1089, "Karten werden eingesammelt..."},
-        {5089, "Cards will be collected..."},
-        {1090, "Bereit"},
-        {5090, "Ready"},
         // turn rules and the nines
         {1092, "Bitte legen Sie eine Karte, deren Farbe oder Wert zu der Karte auf dem Stapel paßt."},
         {5092, "Please lay down a card, whose color or value matches the card on the deck."},
@@ -148,30 +68,14 @@ const CStringTable& DrommelStrings()
         {5110, "It seems as if this round was not very successful for"},
         {1111, "nicht gerade ein Erfolg gewesen. Na ja, die nächste wird's bestimmt..."},
         {5111, "Maybe better luck next time..."},
-        {1112, "Es konnte keine neue Rangliste erstellt werden (Schreibschutz ?\?\?)\n\nDie Funktion wurde daher abgebrochen."},
         {5112, "No new high score list could be created (write protection ?\?\?)\n\nTherefore this function was suspended."},
-        {1113, "Die Rangliste konnte nicht gefunden werden, es wird daher eine neue erstellt."},
         {5113, "The high score list could not be found, a new one will be created."},
-        {1114, "Sollen die Ergebnisse dieses Spiels in die Rangliste eingetragen werden?"},
-        {5114, "Should the results of this game be listed in the score history?"},
         // command questions
-        {1115, "Möchten Sie wirklich ein neues Spiel starten?"},
-        {5115, "Would you really like to start a new game?"},
-        {1117, "Durch den Aufruf dieser Funktion wird ein neues Spiel gestartet.\n\nMöchten Sie das?"},
         {5117, "By calling this function a new game will be started.\n\nWould you like to do that?"},
-        {1118, "Möchten Sie die Rangliste für die neu gewählten Spieler zurücksetzen?"},
         {5118, "Would you like to reset the ranking for the newly selected players?"},
-        {1119, "Die Hintergrundmusik konnte nicht abgespielt werden. Wahrscheinlich haben Sie eine ungültige Mididatei angegeben."},
         {5119, "The background music couldn't be played. Probably you have stated a invalid Midifile."},
-        {1120, "Möchten Sie die Rangliste wirklich zurücksetzen?"},
-        {5120, "Would you really like to reset the high score list?"},
         {1121, "Bitte starten Sie Drommel erneut, um die neue Sprache anzuzeigen."},
         {5121, "Please start Drumble once again, in order to display the new language."},
-        // sound page file choice
-        {1134, "Datei wählen"},
-        {5134, "Open file"},
-        {1136, "&Wahl"},
-        {5136, "&Browse"},
         // settings sheet tabs
         {1137, "Einstellungen"},
         {5137, "Settings"},
@@ -195,13 +99,9 @@ const CStringTable& DrommelStrings()
         {32774, "Einstellungen\nEinstellungen"},
         {32778, "Rangliste\nRangliste"},
         {32780, "Handbuch lesen\nHandbuch"},
-        {32787, "New game\nnew game"},
-        {32789, "Show high score list\nhigh score list"},
-        {32790, "Rules and settings\nsettings"},
-        {32791, "Read manual\nmanual"},
         // application title and idle text
         {57344, "Dm"},
         {57345, "Bereit"}
-    };
+    }};
     return table;
 }

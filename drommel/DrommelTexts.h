@@ -1,5 +1,7 @@
 #pragma once
 
+namespace drommel {
+
 // Numbers of the texts the game speaks, as German ids (base 1000).
 enum CDrommelText {
     TEXT_POINTS = 1064,             // seat panel, under the score
@@ -22,3 +24,5 @@ constexpr int GERMAN_TEXTS = 1000;
 
 // The same text in the language whose texts start at languageBase.
 inline int TextIn(int germanId, int languageBase) { return germanId - GERMAN_TEXTS + languageBase; }
+
+} // namespace drommel

@@ -6,6 +6,8 @@
 #include "drommel/DrommelTexts.h"
 #include "platform/Platform.h"
 
+using namespace drommel;
+
 CDrommelView::CDrommelView(CViewHost& host, CDrommelDoc& doc, const CStringTable& strings, CFrameState& frame,
                            CGameDialogs& dialogs)
     : CCardTableView(host, doc, CMoveVerb::Lays, TEXT_YOUR_TURN), m_doc(doc),

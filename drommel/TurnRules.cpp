@@ -3,6 +3,8 @@
 #include "drommel/DrommelSound.h"
 #include "drommel/DrommelTexts.h"
 
+using namespace drommel;
+
 namespace {
 
 constexpr int POINTS_PER_CARD_LEFT = 9;

@@ -9,6 +9,8 @@ class CStringTable {
 public:
     CStringTable() = default;
     CStringTable(std::initializer_list<std::pair<const int, std::string>> entries) : m_texts(entries) {}
+    // `shared`'s texts, with `own` added and overriding.
+    CStringTable(const CStringTable& shared, std::initializer_list<std::pair<const int, std::string>> own);
 
     const std::string& Load(int id) const;
     bool Contains(int id) const { return m_texts.count(id) != 0; }

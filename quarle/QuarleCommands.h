@@ -1,5 +1,7 @@
 #pragma once
 
+namespace quarle {
+
 // Command ids of Quarle's menus and toolbars; where two exist, the German
 // menu and toolbar use the first and the English ones the second.
 enum CQuarleCommand {
@@ -20,8 +22,6 @@ enum CQuarleCommand {
     // The person's naming; no menu item issues them.
     ID_NAME_TRUMP = 32772,
     ID_NAME_HITTING_RANK = 32781,
-    ID_APP_EXIT = 57665,
-    ID_HELP = 57670,
-    ID_VIEW_TOOLBAR = 59392,
-    ID_VIEW_STATUS_BAR = 59393,
 };
+
+} // namespace quarle

@@ -9,6 +9,8 @@
 #include "shell/FrameState.h"
 #include "shell/TableScreen.h"
 
+using namespace quarle;
+
 CQuarleEngine::CQuarleEngine(CQuarleDoc& doc, const CStringTable& strings, CFrameState& frame,
                              CGameDialogs& dialogs, CNamer namer, CTableScreen& screen)
     : CRoundFlow(doc, strings, frame, dialogs, screen), m_doc(doc), m_namer(std::move(namer)),

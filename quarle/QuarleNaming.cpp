@@ -10,6 +10,8 @@
 #include "quarle/QuarleTexts.h"
 #include "shell/BusyScope.h"
 
+using namespace quarle;
+
 using CWhat = CNamingRequest::CWhat;
 
 bool CQuarleEngine::AwaitsHumanNaming() const

@@ -1,9 +1,8 @@
 #pragma once
 
-#include "shell/CommandTexts.h"
 #include "shell/ProgramFacts.h"
+#include "shell/ProgramFrame.h"
 
-// Quarle as the shell shows it, and the ids and texts of its shared commands.
+// Quarle as the shell shows it, and its menus, toolbar and commands.
 const CProgramFacts& QuarleProgramFacts();
-const CCommandIds& QuarleCommandIds();
-const CCommandTexts& QuarleCommandTexts();
+const CProgramFrame& QuarleFrame();

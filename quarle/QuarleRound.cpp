@@ -10,6 +10,8 @@
 #include "shell/BusyScope.h"
 #include "shell/TableScreen.h"
 
+using namespace quarle;
+
 void CQuarleEngine::NewRound()
 {
     StartRound();

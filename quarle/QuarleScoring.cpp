@@ -10,6 +10,8 @@
 #include "quarle/RoundScore.h"
 #include "shell/MessageTexts.h"
 
+using namespace quarle;
+
 void CQuarleEngine::EndRound()
 {
     std::array<int, QUARLE_SEAT_COUNT> tricks{};

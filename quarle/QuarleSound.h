@@ -1,5 +1,7 @@
 #pragma once
 
+namespace quarle {
+
 // Quarle's sound slots, the places of its wave files in the program's sound
 // table; 13 and 14 are the shell's results and ranking sounds.
 enum CQuarleSound {
@@ -9,3 +11,5 @@ enum CQuarleSound {
     SOUND_DEAL = 8,
     SOUND_BACK = 11,     // a card back into the hand
 };
+
+} // namespace quarle

@@ -1,5 +1,7 @@
 #pragma once
 
+namespace quarle {
+
 // Quarle's texts the round shows, by their German numbers (the English one
 // is the same offset from the English base).
 enum CQuarleText {
@@ -21,3 +23,5 @@ enum CQuarleText {
     TEXT_YOUR_TURN = 1165,
     TEXT_DECK_CHANGED = 1173,
 };
+
+} // namespace quarle

@@ -11,6 +11,8 @@
 #include "shell/BusyScope.h"
 #include "shell/TableScreen.h"
 
+using namespace quarle;
+
 namespace {
 constexpr int TRICK_WINNER_PAUSE_MS = 250;
 constexpr int COLLECT_PAUSE_MS = 150;

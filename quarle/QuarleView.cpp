@@ -9,6 +9,8 @@
 #include "quarle/QuarleSound.h"
 #include "quarle/QuarleTexts.h"
 
+using namespace quarle;
+
 namespace {
 
 constexpr CColor WHITE{255, 255, 255};

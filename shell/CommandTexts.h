@@ -26,11 +26,11 @@ using CCommandIds = std::vector<std::pair<int, CShellCommand>>;
 // The texts the shared commands show, by their German numbers in the
 // program's string table.
 struct CCommandTexts {
-    int busy;                // a command that restarts the game while the computer moves
-    int newGameQuestion;     // "New game?"
-    int restartQuestion;     // a command that restarts the game
-    int resetRankingQuestion;
-    int newPlayersResetRanking; // after new players: reset the ranking list too?
-    int musicUnplayable;
-    int languageChanged;
+    int busy;                        // a command that restarts the game while the computer moves
+    int newGameQuestion = 1115;      // "New game?"
+    int restartQuestion = 1117;      // a command that restarts the game
+    int resetRankingQuestion = 1120;
+    int newPlayersResetRanking = 1118; // after new players: reset the ranking list too?
+    int musicUnplayable = 1119;
+    int languageChanged = 1121;
 };

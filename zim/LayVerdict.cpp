@@ -3,6 +3,8 @@
 #include "cards/CardStyle.h"
 #include "zim/ZimTexts.h"
 
+using namespace zim;
+
 namespace {
 
 // Suit codes: 1 Karo, 2 Herz, 3 Kreuz, 4 Pik.

@@ -1,5 +1,7 @@
 #pragma once
 
+namespace zim {
+
 // Command ids of Zim's menus and toolbars; where two exist, the German menu
 // and toolbar use the first and the English ones the second.
 enum CZimCommand {
@@ -19,8 +21,6 @@ enum CZimCommand {
     ID_LANGUAGE = 32785,
     ID_MANUAL = 32783,
     ID_MANUAL_EN = 32791,
-    ID_APP_EXIT = 57665,
-    ID_HELP = 57670,
-    ID_VIEW_TOOLBAR = 59392,
-    ID_VIEW_STATUS_BAR = 59393,
 };
+
+} // namespace zim

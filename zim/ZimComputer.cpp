@@ -9,6 +9,8 @@
 #include "zim/ZimTexts.h"
 #include "zim/ZimResources.h"
 
+using namespace zim;
+
 namespace {
 constexpr int FORCED_DRAW_PAUSE_MS = 300;
 }

@@ -1,8 +1,9 @@
 #include "zim/ZimProgram.h"
 
-#include "shell/PlayTexts.h"
 #include "zim/ZimCommands.h"
 #include "zim/ZimResources.h"
+
+using namespace zim;
 
 const CProgramFacts& ZimProgramFacts()
 {
@@ -11,40 +12,27 @@ const CProgramFacts& ZimProgramFacts()
     return facts;
 }
 
-const CCommandIds& ZimCommandIds()
+const CProgramFrame& ZimFrame()
 {
-    static const CCommandIds ids{
-        {ID_NEW_GAME, CShellCommand::NewGame},
-        {ID_NEW_GAME_EN, CShellCommand::NewGame},
-        {ID_PLAYERS, CShellCommand::Players},
-        {ID_SETTINGS, CShellCommand::Settings},
-        {ID_SETTINGS_EN, CShellCommand::Settings},
-        {ID_SHOW_RANKING, CShellCommand::ShowRanking},
-        {ID_SHOW_RANKING_EN, CShellCommand::ShowRanking},
-        {ID_RESET_RANKING, CShellCommand::ResetRanking},
-        {ID_CARD_BACK, CShellCommand::CardBack},
-        {ID_BACKGROUND_COLOR, CShellCommand::BackgroundColor},
-        {ID_INFO, CShellCommand::Info},
-        {ID_LANGUAGE, CShellCommand::Language},
-        {ID_MANUAL, CShellCommand::Manual},
-        {ID_MANUAL_EN, CShellCommand::Manual},
-        {ID_HELP, CShellCommand::Help},
-        {ID_LAST_ROUND, CShellCommand::LastRound},
-        {ID_LAST_ROUND_EN, CShellCommand::LastRound},
-    };
-    return ids;
-}
-
-const CCommandTexts& ZimCommandTexts()
-{
-    static const CCommandTexts texts{
-        .busy = 1137,
-        .newGameQuestion = 1115,
-        .restartQuestion = 1117,
-        .resetRankingQuestion = 1120,
-        .newPlayersResetRanking = 1118,
-        .musicUnplayable = 1119,
-        .languageChanged = 1121,
-    };
-    return texts;
+    static const CProgramFrame frame{{
+        .ids = {.newGame = ID_NEW_GAME,
+                .newGameEn = ID_NEW_GAME_EN,
+                .players = ID_PLAYERS,
+                .settings = ID_SETTINGS,
+                .settingsEn = ID_SETTINGS_EN,
+                .language = ID_LANGUAGE,
+                .cardBack = ID_CARD_BACK,
+                .backgroundColor = ID_BACKGROUND_COLOR,
+                .showRanking = ID_SHOW_RANKING,
+                .showRankingEn = ID_SHOW_RANKING_EN,
+                .resetRanking = ID_RESET_RANKING,
+                .manual = ID_MANUAL,
+                .manualEn = ID_MANUAL_EN,
+                .info = ID_INFO},
+        .germanName = "Zim Zim",
+        .englishName = "Zim Zim",
+        .gameItems = {{"Nächster &Spieler", "Next &player", ID_NEXT_PLAYER, ID_NEXT_PLAYER_EN, CToolIcon::NextPlayer}},
+        .busyText = 1137,
+    }};
+    return frame;
 }

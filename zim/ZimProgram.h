@@ -1,9 +1,8 @@
 #pragma once
 
-#include "shell/CommandTexts.h"
 #include "shell/ProgramFacts.h"
+#include "shell/ProgramFrame.h"
 
-// Zim as the shell shows it, and the ids and texts of its shared commands.
+// Zim as the shell shows it, and its menus, toolbar and commands.
 const CProgramFacts& ZimProgramFacts();
-const CCommandIds& ZimCommandIds();
-const CCommandTexts& ZimCommandTexts();
+const CProgramFrame& ZimFrame();

@@ -5,6 +5,8 @@
 #include "shell/StandingsPictures.h"
 #include "shell/SettingsPageTexts.h"
 
+namespace zim {
+
 // Sound slots of Zim; the results and ranking sounds are the shell's slots
 // 13 and 14.
 enum CZimSound {
@@ -27,6 +29,8 @@ enum CZimSound {
     SOUND_CLUBS = 18,
     SOUND_SPADES = 19,
 };
+
+} // namespace zim
 
 // Zim's wave files by slot.
 inline constexpr std::array<const char*, 20> ZIM_SOUNDS = {

@@ -10,6 +10,8 @@
 #include "zim/ZimTexts.h"
 #include "zim/ZimResources.h"
 
+using namespace zim;
+
 void CZimEngine::NewRound()
 {
     if (!BeginRound())

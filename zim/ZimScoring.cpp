@@ -9,6 +9,8 @@
 #include "zim/ZimTexts.h"
 #include "zim/ZimResources.h"
 
+using namespace zim;
+
 void CZimEngine::SeatFinished(int seat)
 {
     int inRound = 0;

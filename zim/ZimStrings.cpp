@@ -1,12 +1,13 @@
 #include "zim/ZimStrings.h"
 
+#include "shell/ShellStrings.h"
+
 const CStringTable& ZimStrings()
 {
-    static const CStringTable table{
+    static const CStringTable table{ShellStrings(), {
         // document template title
         {128, "Zim Zim"},
         // settings sheet help button
-        {1018, "&Hilfe"},
         {5018, "Help "},
         // suit-choice dialog
         {1023, "Bube ausgelegt"},
@@ -22,38 +23,14 @@ const CStringTable& ZimStrings()
         {1028, "Pik"},
         {5028, "Spades"},
         // card-back and info dialogs
-        {1029, "Deckblatt wählen"},
         {5029, "Choose cardback"},
-        {1030, "Bitte wählen Sie eines der folgenden Deckblätter."},
-        {5030, "Please select one of the cardbacks."},
-        {1031, "Wählen"},
-        {5031, "Choose"},
         {1032, "Info über Zim Zim"},
         {5032, "About Zim Zim"},
         // ranking list dialog
-        {1036, "Rangliste"},
-        {5036, "High score list"},
         {1037, "Der absolut beste Zim-Spieler aller Zeiten ist:"},
         {5037, "The very best Zim-player of all times is:"},
-        {1038, "Auch nicht schlecht spielt"},
         {5038, "Also very good played"},
-        {1039, "Und da war noch"},
-        {5039, "And there was still"},
-        {1040, "Platz 4 wird belegt von"},
         {5040, "Rank 4 goes to"},
-        {1041, "Punkte:"},
-        {5041, "Points:"},
-        // settings sheet and settings page
-        {1042, "Regeln und Einstellungen"},
-        {5042, "Rules and settings"},
-        {1044, "Punkte zum Sieg:"},
-        {5044, "Points to win:"},
-        {1045, "Karten pro Spieler:"},
-        {5045, "Cards per player:"},
-        {1046, "Karten animieren"},
-        {5046, "Animate cards"},
-        {1047, "Zeit Rechnerzug:"},
-        {5047, "Processing time:"},
         // rules page check boxes
         {1049, "Nach dem Ziehen einer Karte darf noch eine abgelegt werden"},
         {5049, "After drawing a card, one more may be laid down"},
@@ -65,80 +42,23 @@ const CStringTable& ZimStrings()
         {5052, "If the first card is a Jack, any card may be laid down."},
         {1053, "Runde beenden, wenn ein Spieler alle Karten abgelegt hat"},
         {5053, "Round ends, if a player has laid down all his cards"},
-        // cancel buttons
-        {1055, "&Abbrechen"},
-        {5055, "&Cancel"},
         // results dialog
-        {1056, "Die Ergebnisse dieses Spiels"},
-        {5056, "The results of this game"},
-        {1057, "Der Sieger dieses Spiels ist:"},
         {5057, "The winner of this game is:"},
-        {1058, "mit"},
-        {5058, "with"},
-        {1059, "Punkten"},
-        {5059, "points"},
-        {1060, "Die übrigen Spieler:"},
-        {5060, "The other players:"},
-        {1061, "Platz2:"},
-        {5061, "Rank 2:"},
-        {1062, "Platz3:"},
-        {5062, "Rank 3:"},
-        {1063, "Platz4:"},
-        {5063, "Rank 4:"},
-        {1064, "Punkte"},
-        {5064, "points"},
         // sound page
-        {1066, "Sound"},
-        {5066, "Sound"},
-        {1067, "&Geräusche abspielen (WAV)"},
         {5067, "&Sound playback (WAV)"},
-        {1068, "&Musik abspielen (MIDI)"},
         {5068, "&Music playback (MIDI)"},
-        {1069, "Abzuspielende MIDI-Datei"},
         {5069, "MIDI file to be played off"},
         // players dialog
-        {1070, "Mitspieler festlegen"},
         {5070, "Select players"},
-        {1071, "1. Spieler"},
-        {5071, "1. player"},
-        {1072, "2. Spieler"},
-        {5072, "2. player"},
-        {1073, "3. Spieler"},
-        {5073, "3. player"},
-        {1074, "4. Spieler"},
-        {5074, "4. player"},
-        {1075, "Spielt mit"},
-        {5075, "Playing"},
-        {1076, "Wird vom Rechner gesteuert"},
         {5076, "Handled by computer"},
-        // language dialog
-        {1077, "Sprache festlegen"},
-        {5077, "Select language"},
-        {1078, "Gewünschte Sprache"},
-        {5078, "Desired language"},
-        {1079, "Deutsch"},
-        {5079, "German"},
-        {1080, "Englisch"},
-        {5080, "English"},
         // configuration file
-        {1083, "Die Konfigurationsdatei konnte nicht gelesen werden. Es wird daher eine neue mit Standardwerten erstellt."},
         {5083, "The configuration file could not be read. Therefore a new one with standard settings will be created."},
-        {1084, "Die Konfigurationsdatei konnte nicht geschrieben werden.\n\nBitte prüfen Sie, ob der Datenträger beschreibbar ist."},
         {5084, "The settings could not be written to your disk. Please check if the data medium is writeprotected or not."},
         // settings page range checks
-        {1085, "Bitte geben Sie als 'Punkte zum Sieg' einen Wert zwischen 100 und 99999 ein."},
-        {5085, "Please insert a value between 100 and 99999 in 'Points to win a game'"},
-        {1086, "Sie können als Wert für 'Karten pro Spieler' nur eine Zahl zwischen 3 und 6 eingeben."},
         {5086, "In 'Cards per Player' only a number between 3 and 6 can be entered "},
-        {1087, "Sie können als Wert für 'Zeit Rechnerzug' nur eine Zahl zwischen 200 und 9999 eingeben."},
         {5087, "In 'Processing Time' only a number between 200 and 9999 can be entered"},
         // round flow
-        {1088, "Karten werden ausgeteilt..."},
         {5088, "Cards will be dealt..."},
-        {1089, "Karten werden eingesammelt..."},
-        {5089, "Cards will be collected..."},
-        {1090, "Bereit"},
-        {5090, "Ready"},
         // turn rules
         {1091, "Sie dürfen keine soeben gezogene Karte gleich wieder ablegen."},
         {5091, "You're not allowed to lay down a card which has only just been drawn."},
@@ -182,32 +102,16 @@ const CStringTable& ZimStrings()
         {5110, "It seems as if this round was not very successful for"},
         {1111, "nicht gerade ein Erfolg gewesen. Na ja, die nächste wird's bestimmt..."},
         {5111, "Maybe better luck next time...."},
-        {1112, "Es konnte keine neue Rangliste erstellt werden (Schreibschutz ?\?\?)\n\nDie Funktion wurde daher abgebrochen."},
         {5112, "No new high score list could be created (write protection ?\?\?)\n\nTherefore this function was suspended."},
-        {1113, "Die Rangliste konnte nicht gefunden werden, es wird daher eine neue erstellt."},
         {5113, "The high score list could not be found, a new one will be created."},
-        {1114, "Sollen die Ergebnisse dieses Spiels in die Rangliste eingetragen werden?"},
-        {5114, "Should the results of this game be listed in the score history?"},
         // command questions
-        {1115, "Möchten Sie wirklich ein neues Spiel starten?"},
-        {5115, "Would you really like to start a new game?"},
         {1116, "Bitte ziehen Sie erst eine Karte."},
         {5116, "Please draw a card first."},
-        {1117, "Durch den Aufruf dieser Funktion wird ein neues Spiel gestartet.\n\nMöchten Sie das?"},
         {5117, "By calling this function a new game will be started.\n\nWould you like to do that?"},
-        {1118, "Möchten Sie die Rangliste für die neu gewählten Spieler zurücksetzen?"},
         {5118, "Would you like to reset the high score list for the newly selected players?"},
-        {1119, "Die Hintergrundmusik konnte nicht abgespielt werden. Wahrscheinlich haben Sie eine ungültige Mididatei angegeben."},
         {5119, "The background music couldn't be played. Probably you have stated a invalid Midifile."},
-        {1120, "Möchten Sie die Rangliste wirklich zurücksetzen?"},
-        {5120, "Would you really like to reset the high score list?"},
         {1121, "Bitte starten Sie Zim Zim erneut, um die neue Sprache anzuzeigen."},
         {5121, "Please start Zim Zim once again, in order to display the new language."},
-        // sound page file choice
-        {1134, "Datei wählen"},
-        {5134, "Open file"},
-        {1136, "&Wahl"},
-        {5136, "&Browse"},
         // computer busy
         {1137, "Bitte seien Sie so nett und lassen Ihren Rechner fertig spielen, bevor Sie diese Funktion ausführen."},
         {5137, "Please be kind enough to let your computer finish this move before choosing this function."},
@@ -238,14 +142,10 @@ const CStringTable& ZimStrings()
         {32776, "Nächster Spieler\nNächster Spieler"},
         {32777, "Rangliste\nRangliste"},
         {32783, "Handbuch lesen\nHandbuch"},
-        {32787, "New game\nnew game"},
         {32788, "Next player\nnext player"},
-        {32789, "Show high score list\nhigh score list"},
-        {32790, "Rules and settings\nsettings"},
-        {32791, "Read manual\nmanual"},
         // application title and idle text
         {57344, "Zim Zim"},
         {57345, " "}
-    };
+    }};
     return table;
 }

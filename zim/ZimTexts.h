@@ -1,5 +1,7 @@
 #pragma once
 
+namespace zim {
+
 // Zim's texts the round shows, by their German numbers (the English one is
 // the same offset from the English base).
 enum CZimText {
@@ -32,3 +34,5 @@ enum CZimText {
     TEXT_FIRST_EIGHT_SKIPS = 1139,
     TEXT_YOUR_TURN = 1143,
 };
+
+} // namespace zim

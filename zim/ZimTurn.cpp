@@ -11,6 +11,8 @@
 #include "zim/ZimTexts.h"
 #include "zim/ZimResources.h"
 
+using namespace zim;
+
 namespace {
 
 // Suit codes: 1 Karo, 2 Herz, 3 Kreuz, 4 Pik.

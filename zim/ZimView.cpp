@@ -8,6 +8,8 @@
 #include "zim/ZimResources.h"
 #include "zim/ZimTexts.h"
 
+using namespace zim;
+
 CZimView::CZimView(CViewHost& host, CZimDoc& doc, const CStringTable& strings, CFrameState& frame,
                          CGameDialogs& dialogs, CSuitChooser chooseSuit)
     : CCardTableView(host, doc, CMoveVerb::Lays, TEXT_YOUR_TURN),

@@ -4,6 +4,8 @@
 #include "zim/ZimDoc.h"
 #include "zim/ZimCommands.h"
 
+using namespace zim;
+
 bool CZimView::OnCommand(int id)
 {
     if (id != ID_NEXT_PLAYER && id != ID_NEXT_PLAYER_EN)

@@ -1,7 +1,6 @@
 #include "drommel/ui/DrommelGame.h"
 
 #include "drommel/DrommelDoc.h"
-#include "drommel/DrommelMenus.h"
 #include "drommel/DrommelProgram.h"
 #include "drommel/DrommelSelfPlay.h"
 #include "drommel/DrommelStrings.h"
@@ -25,9 +24,7 @@ const CGameProgram& DrommelGame()
         .summary = "Drommel, the card game of the nines, for one person against up to three computer players.",
         .strings = DrommelStrings,
         .facts = DrommelProgramFacts,
-        .frame = DrommelFrameLayout,
-        .commandIds = DrommelCommandIds,
-        .commandTexts = DrommelCommandTexts,
+        .frame = DrommelFrame,
         .makeDoc = [](CPlatform& platform) -> std::unique_ptr<CGameDoc> {
             return std::make_unique<CDrommelDoc>(platform);
         },

@@ -14,6 +14,8 @@
 #include <QRadioButton>
 #include <QVBoxLayout>
 
+using namespace quarle;
+
 namespace {
 
 using CWhat = CNamingRequest::CWhat;

@@ -1,7 +1,6 @@
 #include "quarle/ui/QuarleGame.h"
 
 #include "quarle/QuarleDoc.h"
-#include "quarle/QuarleMenus.h"
 #include "quarle/QuarleProgram.h"
 #include "quarle/QuarleSelfPlay.h"
 #include "quarle/QuarleStrings.h"
@@ -30,9 +29,7 @@ const CGameProgram& QuarleGame()
         .summary = "Quarle, a trick-taking card game for one person against up to three computer players.",
         .strings = QuarleStrings,
         .facts = QuarleProgramFacts,
-        .frame = QuarleFrameLayout,
-        .commandIds = QuarleCommandIds,
-        .commandTexts = QuarleCommandTexts,
+        .frame = QuarleFrame,
         .makeDoc = [](CPlatform& platform) -> std::unique_ptr<CGameDoc> {
             return std::make_unique<CQuarleDoc>(platform);
         },

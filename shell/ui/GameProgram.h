@@ -4,11 +4,10 @@
 #include <memory>
 #include <string>
 
-#include "shell/CommandTexts.h"
 #include "shell/ProgramFacts.h"
+#include "shell/ProgramFrame.h"
 #include "shell/SelfPlay.h"
 
-struct CFrameLayout;
 struct CFrameState;
 class CGameDialogs;
 class CGameDoc;
@@ -30,9 +29,7 @@ struct CGameProgram {
     std::string summary;
     const CStringTable& (*strings)();
     const CProgramFacts& (*facts)();
-    const CFrameLayout& (*frame)();
-    const CCommandIds& (*commandIds)();
-    const CCommandTexts& (*commandTexts)();
+    const CProgramFrame& (*frame)();
     // The document with its defaults; the shell reads the settings into it.
     std::function<std::unique_ptr<CGameDoc>(CPlatform& platform)> makeDoc;
     // The table in the window `host`; `dialogParent` owns the game's own

@@ -19,7 +19,7 @@
 #include <QScreen>
 
 CGameWindow::CGameWindow(CQtPlatform& platform, CGameDoc& doc, const CGameProgram& game)
-    : CMainFrame(game.frame(), game.strings(), m_frame, platform),
+    : CMainFrame(game.frame().layout, game.strings(), m_frame, platform),
       m_platform(platform),
       m_doc(doc),
       m_table(new CViewWidget(m_images, this))
@@ -35,13 +35,13 @@ CGameWindow::CGameWindow(CQtPlatform& platform, CGameDoc& doc, const CGameProgra
     setCentralWidget(m_table);
     m_dialogs = std::make_unique<CQtGameDialogs>(doc, strings, m_frame, m_images, facts, this);
     m_game = game.makeTable(*m_table, doc, m_frame, *m_dialogs, this);
-    m_commands = std::make_unique<CGameCommands>(doc, *m_game, *m_dialogs, m_frame, strings, game.commandIds(),
-                                                 game.commandTexts());
+    m_commands = std::make_unique<CGameCommands>(doc, *m_game, *m_dialogs, m_frame, strings, game.frame().commandIds,
+                                                 game.frame().commandTexts);
     m_translations = std::make_unique<CQtTranslations>();
     m_translations->SetLanguage(doc.Common().LanguageBase);
     m_commands->onLanguageChanged = [this](int languageBase) { m_translations->SetLanguage(languageBase); };
     m_commands->onPlaySettingsChanged = [this] { m_table->SetScaling(m_doc.Play.ScaleTable != 0); };
-    for (const auto& [id, command] : game.commandIds()) {
+    for (const auto& [id, command] : game.frame().commandIds) {
         if (command == CShellCommand::NewGame) {
             m_game->SetNewGameKey([this, newGame = id] { RunCommand(newGame); });
             break;

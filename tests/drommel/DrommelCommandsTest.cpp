@@ -5,6 +5,8 @@
 
 #include "drommel/DrommelCommands.h"
 
+using namespace drommel;
+
 namespace {
 
 const std::string BUSY = DrommelText(1100);

@@ -8,7 +8,7 @@ std::string DrommelText(int id)
     return DrommelStrings().Load(id);
 }
 
-CDrommelTable::CDrommelTable() : CTableOf("drommel", DrommelStrings(), DrommelCommandIds(), DrommelCommandTexts())
+CDrommelTable::CDrommelTable() : CTableOf("drommel", DrommelStrings(), DrommelFrame().commandIds, DrommelFrame().commandTexts)
 {
     Rebuild();
 }

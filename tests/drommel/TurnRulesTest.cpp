@@ -7,6 +7,8 @@
 #include "drommel/TurnRules.h"
 #include "drommel/DrommelResources.h"
 
+using namespace drommel;
+
 namespace {
 
 constexpr int NO_MATCH = 1092;

@@ -251,7 +251,7 @@ TEST_P(ProgramFaultTest, ShowsItsMessageAndPlaysOn)
     if (BreaksSettings(Fault()))
         expected = {ShellText(TEXT_CONFIG_UNREADABLE), ShellText(TEXT_CONFIG_UNWRITABLE)};
     if (BreaksTune(Fault())) {
-        expected = {Text(program.commandTexts().musicUnplayable)};
+        expected = {Text(program.frame().commandTexts.musicUnplayable)};
         EXPECT_TRUE(WaitFor([&] { return !answerer.messages.empty(); })) << "the broken tune went unsaid";
         EXPECT_EQ(doc->Common().MusicOn, 0);
         CConfigRead stored = ReadConfigFile(doc->ConfigPath(), doc->ConfigLayout(), doc->ConfigValues());

@@ -104,11 +104,11 @@ protected:
     {
         std::vector<std::pair<int, int>> pairs = GetParam().ownPairs;
         std::set<CShellCommand> seen;
-        for (const auto& [id, command] : Program().commandIds()) {
+        for (const auto& [id, command] : Program().frame().commandIds) {
             if (!seen.insert(command).second)
                 continue;
             std::vector<int> ids;
-            for (const auto& [other, same] : Program().commandIds()) {
+            for (const auto& [other, same] : Program().frame().commandIds) {
                 if (same == command)
                     ids.push_back(other);
             }
@@ -163,7 +163,7 @@ TEST_P(GameWindows, MenusHaveTheSameShapeAndCommandsInBothLanguages)
 TEST_P(GameWindows, EveryMenuCommandIsHandled)
 {
     std::set<int> shared;
-    for (const auto& [id, command] : Program().commandIds())
+    for (const auto& [id, command] : Program().frame().commandIds)
         shared.insert(id);
     const std::set<int> frameIds = {ID_FRAME_EXIT, ID_FRAME_TOOLBAR, ID_FRAME_STATUS_BAR};
     for (int languageBase : {GERMAN, ENGLISH}) {
@@ -235,7 +235,7 @@ TEST_P(GameWindows, ClosingWhileTheComputerPlaysIsRefusedInTheLanguage)
         const std::string busy = languageBase == GERMAN ? GetParam().busyGerman : GetParam().busyEnglish;
         const bool english = languageBase == ENGLISH;
         int newGame = 0;
-        for (const auto& [id, command] : Program().commandIds()) {
+        for (const auto& [id, command] : Program().frame().commandIds) {
             if (command == CShellCommand::NewGame && (newGame == 0 || english))
                 newGame = id;
         }

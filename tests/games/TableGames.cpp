@@ -106,7 +106,7 @@ const std::vector<CTableGame>& TableGames()
             .name = "Zim", .make = Make<CZimTable>,
             // Passing the turn waits for the computer as a restart does; the
             // person has drawn, so it would otherwise pass.
-            .tableGuarded = {ID_NEXT_PLAYER, ID_NEXT_PLAYER_EN},
+            .tableGuarded = {zim::ID_NEXT_PLAYER, zim::ID_NEXT_PLAYER_EN},
             .armTableGuarded = [](CHeadlessTable& table) { table.Document().Current().HasDrawn = 1; },
             .busyText = 1137, .backs = {130, 196, 197, 198},
             .restartZeroesSittingOut = false, .lastRoundStart = FirstDeal(5),
@@ -188,7 +188,7 @@ const std::vector<CTableGame>& TableGames()
                     table.Key(VK_RETURN);
                     return true;
                 },
-            .refusalText = TEXT_TRUMP_ON_TRUMP,
+            .refusalText = quarle::TEXT_TRUMP_ON_TRUMP,
             .drawsOrPasses = false, .keyboardRounds = 15, .keyboardTurns = 3000,
         },
         {

@@ -7,6 +7,8 @@
 #include "QuarleCards.h"
 #include "quarle/QuarleCommands.h"
 
+using namespace quarle;
+
 namespace {
 
 const std::string BUSY = "Bitte seien Sie so nett und lassen Ihren Computer noch fertig spielen...";

@@ -8,7 +8,7 @@ std::string QuarleText(int id)
     return QuarleStrings().Load(id);
 }
 
-CQuarleTable::CQuarleTable() : CTableOf("quarle", QuarleStrings(), QuarleCommandIds(), QuarleCommandTexts())
+CQuarleTable::CQuarleTable() : CTableOf("quarle", QuarleStrings(), QuarleFrame().commandIds, QuarleFrame().commandTexts)
 {
     Rebuild();
 }

@@ -4,6 +4,8 @@
 #include "quarle/ComputerChoice.h"
 #include "quarle/QuarleCommands.h"
 
+using namespace quarle;
+
 namespace {
 
 using CWhat = CNamingRequest::CWhat;

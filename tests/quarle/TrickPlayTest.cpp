@@ -3,6 +3,8 @@
 #include "QuarleCards.h"
 #include "quarle/QuarleCommands.h"
 
+using namespace quarle;
+
 namespace {
 
 const std::string KARTE = "karte.wav";

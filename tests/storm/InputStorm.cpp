@@ -231,7 +231,7 @@ std::string CInputStorm::Command()
         // The menus exist once the first deal began; the storm leaves the
         // window open and opens no manual.
         std::vector<int> skipped = {ID_FRAME_EXIT, ID_FRAME_HELP};
-        for (const auto& [id, command] : m_game.program().commandIds()) {
+        for (const auto& [id, command] : m_game.program().frame().commandIds) {
             if (OpensAnotherWindow(command))
                 skipped.push_back(id);
         }

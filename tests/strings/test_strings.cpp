@@ -140,3 +140,13 @@ TEST(DrommelStrings, EveryTextInBothLanguages)
 {
     ExpectPairedLanguages(DrommelStrings(), {});
 }
+
+TEST(SharedStrings, AProgramsOwnTextOverridesTheSharedOne)
+{
+    const CStringTable shared{{1018, "&Hilfe"}, {5018, "Help"}};
+    const CStringTable own{shared, {{5018, "Help "}, {128, "Zim Zim"}}};
+    EXPECT_EQ(own.Load(1018), "&Hilfe");
+    EXPECT_EQ(own.Load(5018), "Help ");
+    EXPECT_EQ(own.Load(128), "Zim Zim");
+    EXPECT_EQ(shared.Load(5018), "Help");
+}

@@ -6,6 +6,8 @@
 
 #include "zim/ZimCommands.h"
 
+using namespace zim;
+
 TEST_F(ZimTable, CommandsGivenWhileTheComputerThinksAreRefusedAndItsTurnGoesOn)
 {
     SetPlaying(2, true, false);

@@ -3,6 +3,8 @@
 #include "zim/ZimCommands.h"
 #include "zim/ZimTexts.h"
 
+using namespace zim;
+
 namespace {
 
 // Seat 0 is the person, seat 1 the computer, the others sit out.

@@ -11,6 +11,8 @@
 #include "zim/ZimCommands.h"
 #include "zim/ZimTexts.h"
 
+using namespace zim;
+
 namespace {
 
 // Seat 0 and seat 1 are people, so nothing moves on its own after a move;

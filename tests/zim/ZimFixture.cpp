@@ -8,7 +8,7 @@ std::string ZimText(int id)
     return ZimStrings().Load(id);
 }
 
-CZimTable::CZimTable() : CTableOf("zim", ZimStrings(), ZimCommandIds(), ZimCommandTexts())
+CZimTable::CZimTable() : CTableOf("zim", ZimStrings(), ZimFrame().commandIds, ZimFrame().commandTexts)
 {
     Rebuild();
 }

@@ -36,6 +36,8 @@
 #include "tests/support/TestWindow.h"
 #include "zim/ui/ZimGame.h"
 
+using namespace zim;
+
 namespace {
 
 constexpr int GERMAN = 1000;

@@ -15,6 +15,8 @@
 #include "zim/ZimDoc.h"
 #include "zim/ui/ZimGame.h"
 
+using namespace zim;
+
 // A whole game played with real mouse events, to the results and the
 // ranking list. Laying after drawing is allowed, so a person who drew a card
 // that does not fit passes with "next player".

@@ -2,7 +2,6 @@
 
 #include "zim/ZimDoc.h"
 #include "zim/ZimView.h"
-#include "zim/ZimMenus.h"
 #include "zim/ZimProgram.h"
 #include "zim/ZimSelfPlay.h"
 #include "zim/ZimStrings.h"
@@ -32,9 +31,7 @@ const CGameProgram& ZimGame()
         .summary = "Zim, a card game for one person against up to three computer players.",
         .strings = ZimStrings,
         .facts = ZimProgramFacts,
-        .frame = ZimFrameLayout,
-        .commandIds = ZimCommandIds,
-        .commandTexts = ZimCommandTexts,
+        .frame = ZimFrame,
         .makeDoc = [](CPlatform& platform) -> std::unique_ptr<CGameDoc> {
             return std::make_unique<CZimDoc>(platform);
         },
