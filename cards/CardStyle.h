@@ -17,6 +17,22 @@ constexpr int RANK_QUEEN = 11;
 constexpr int RANK_KING = 12;
 constexpr int RANK_ACE = 13;
 
+// What a queen, king and ace held at a round's end count against their
+// seat, alike in the games that count them; every other rank is the game's.
+constexpr int CourtAndAcePoints(int rank)
+{
+    switch (rank) {
+    case RANK_QUEEN:
+        return 3;
+    case RANK_KING:
+        return 4;
+    case RANK_ACE:
+        return 11;
+    default:
+        return 0;
+    }
+}
+
 // How a game numbers its cards and which bitmaps show them. Cards 1-32 lie
 // in four blocks of eight, one block a suit; the rank follows from the place
 // in the block, the suit code from the game's table.

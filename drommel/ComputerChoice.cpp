@@ -5,6 +5,8 @@
 
 #include "drommel/DrommelCard.h"
 
+namespace drommel {
+
 namespace {
 
 // A hand as one bit per card (bit n - 1 for card n): every search below is
@@ -129,3 +131,5 @@ int ChooseCard(const CCardList& hand, const CDrommelTurn& turn)
     int rank = onRedNine ? RANK_ANY : DrommelRank(turn.top);
     return ChooseFor(held, suit, rank, turn.rules);
 }
+
+} // namespace drommel

@@ -3,6 +3,8 @@
 #include "cards/CardList.h"
 #include "drommel/DrommelTurn.h"
 
+namespace drommel {
+
 // How a computer seat picks its next card, from its hand and the turn alone.
 // The same hand, top card and options always give the same choice.
 
@@ -17,3 +19,5 @@ int FindInHand(const CCardList& hand, int suit, int rank);
 int MostHeldSuit(const CCardList& hand);
 // The card to lay next, always one CanLay allows, or DRAW_INSTEAD.
 int ChooseCard(const CCardList& hand, const CDrommelTurn& turn);
+
+} // namespace drommel

@@ -33,13 +33,7 @@ inline int DrommelCardPoints(int card)
         return IsRedNine(card) ? 20 : 10;
     case RANK_JACK:
         return 2;
-    case RANK_QUEEN:
-        return 3;
-    case RANK_KING:
-        return 4;
-    case RANK_ACE:
-        return 11;
     default:
-        return 0;
+        return CourtAndAcePoints(DrommelRank(card));
     }
 }

@@ -6,9 +6,11 @@
 #include "platform/Platform.h"
 #include "shell/FrameState.h"
 
+using namespace drommel;
+
 int CDrommelEngine::ChooseCard() const
 {
-    return ::ChooseCard(m_doc.Current().hand, m_doc.Turn());
+    return drommel::ChooseCard(m_doc.Current().hand, m_doc.Turn());
 }
 
 // A lay or a draw that leaves the turn with a computer seat asks for the
@@ -32,7 +34,7 @@ void CDrommelEngine::ComputerTurnOnce(const CDrommelRules& rules)
     if (StopRequested)
         return;
     CDrommelTurn turn = m_doc.TurnUnder(rules);
-    int choice = ::ChooseCard(m_doc.Current().hand, turn);
+    int choice = drommel::ChooseCard(m_doc.Current().hand, turn);
     if (choice > 0) {
         m_movingCard = choice;
         LayCard(choice, 1, turn);

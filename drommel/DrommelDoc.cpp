@@ -7,31 +7,10 @@
 #include "platform/Platform.h"
 
 CDrommelDoc::CDrommelDoc(CPlatform& platformServices)
-    : CGameDoc(platformServices, DROMMEL_CARDS, DROMMEL_SOUNDS, "Drommel.rng"),
-      settings(DefaultSettings(DrommelSettingsTable())),
+    : CGameDocOf(platformServices, DROMMEL_CARDS, DROMMEL_SOUNDS, "Drommel.rng",
+                 {DrommelSettingsTable, DrommelConfigLayout, DrommelRulesPage}),
       DiscardPile(platformServices.Clock(), DROMMEL_CARDS.placeholder)
 {
-    settings.LanguageBase = LanguageBaseFor(platform.SystemLanguage());
-}
-
-std::unique_ptr<CSettingsDraft> CDrommelDoc::DraftSettings()
-{
-    return std::make_unique<CSettingsDraftOf<CDrommelSettings>>(settings, DrommelRulesPage);
-}
-
-const CConfigLayout& CDrommelDoc::ConfigLayout() const
-{
-    return DrommelConfigLayout();
-}
-
-void CDrommelDoc::StoreSettings(CConfigValues& values) const
-{
-    ::StoreSettings(DrommelSettingsTable(), settings, values);
-}
-
-void CDrommelDoc::LoadSettings(const CConfigValues& values)
-{
-    ::LoadSettings(DrommelSettingsTable(), values, settings);
 }
 
 int CDrommelDoc::PointsOf(int rank) const

@@ -3,19 +3,15 @@
 #include "cards/CardPile.h"
 #include "drommel/DrommelSettings.h"
 #include "drommel/DrommelTurn.h"
-#include "shell/GameDoc.h"
+#include "shell/GameDocOf.h"
 
 // Drommel's game document: besides what every game holds, the discard pile
 // and Drommel's settings. The rules keep no state of their own: everything a
 // lay depends on is the top card and the options. Lives as long as the
 // program.
-class CDrommelDoc : public CGameDoc {
+class CDrommelDoc : public CGameDocOf<CDrommelSettings> {
 public:
     explicit CDrommelDoc(CPlatform& platform);
-
-    CCommonSettings& Common() override { return settings; }
-    std::unique_ptr<CSettingsDraft> DraftSettings() override;
-    const CConfigLayout& ConfigLayout() const override;
 
     // Passes the turn to the next seat that plays and is still in the round;
     // stops after one lap when there is none.
@@ -28,12 +24,9 @@ public:
     // Seats that play and still hold cards in this round.
     int SeatsInRound() const;
 
-    CDrommelSettings settings;
     CCardPile DiscardPile;
 
 protected:
     int PointsOf(int rank) const override;
     void CardsCreated() override;
-    void StoreSettings(CConfigValues& values) const override;
-    void LoadSettings(const CConfigValues& values) override;
 };

@@ -7,6 +7,8 @@
 #include "quarle/QuarleCard.h"
 #include "quarle/TrickStanding.h"
 
+namespace quarle {
+
 namespace {
 
 // The card of the first search that finds one, trying them in the order
@@ -126,3 +128,5 @@ int ComputerNameTrump(const CCardList& hand)
     }
     return best;
 }
+
+} // namespace quarle

@@ -4,6 +4,8 @@
 #include "quarle/TrickStanding.h"
 #include "quarle/TurnSituation.h"
 
+namespace quarle {
+
 // How a computer seat chooses, from plain values alone.
 
 // The card the seat plays; NO_CARD only for an empty hand. Always a card
@@ -17,3 +19,5 @@ int ComputerNameHittingRank(const CCardList& hand);
 // The suit the hand holds most cards of, hitting cards included; among
 // equal counts the lower suit.
 int ComputerNameTrump(const CCardList& hand);
+
+} // namespace quarle

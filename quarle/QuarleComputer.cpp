@@ -7,6 +7,8 @@
 #include "quarle/TurnSituation.h"
 #include "shell/BusyScope.h"
 
+using namespace quarle;
+
 void CQuarleEngine::RunComputerTurns()
 {
     CBusyScope busy(m_frame);
@@ -28,5 +30,5 @@ int CQuarleEngine::ChooseCard() const
 {
     CTurnSituation situation{m_doc.Current().hand, m_trick, m_doc.HittingRank, m_doc.TrumpSuit,
                              m_doc.settings.RuleTrumpOnTrump != 0};
-    return ::ChooseCard(situation, m_standing);
+    return quarle::ChooseCard(situation, m_standing);
 }

@@ -17,32 +17,11 @@ std::array<CCardPile, SEAT_COUNT> MakeTrickPlaces(const CClock& clock)
 } // namespace
 
 CQuarleDoc::CQuarleDoc(CPlatform& platformServices)
-    : CGameDoc(platformServices, QUARLE_CARDS, QUARLE_SOUNDS, "Quarle.rng"),
-      settings(DefaultSettings(QuarleSettingsTable())),
+    : CGameDocOf(platformServices, QUARLE_CARDS, QUARLE_SOUNDS, "Quarle.rng",
+                 {QuarleSettingsTable, QuarleConfigLayout, QuarleRulesPage}),
       WonPile(platformServices.Clock(), QUARLE_CARDS.placeholder),
       TrickPlaces(MakeTrickPlaces(platformServices.Clock()))
 {
-    settings.LanguageBase = LanguageBaseFor(platform.SystemLanguage());
-}
-
-std::unique_ptr<CSettingsDraft> CQuarleDoc::DraftSettings()
-{
-    return std::make_unique<CSettingsDraftOf<CQuarleSettings>>(settings, QuarleRulesPage);
-}
-
-const CConfigLayout& CQuarleDoc::ConfigLayout() const
-{
-    return QuarleConfigLayout();
-}
-
-void CQuarleDoc::StoreSettings(CConfigValues& values) const
-{
-    ::StoreSettings(QuarleSettingsTable(), settings, values);
-}
-
-void CQuarleDoc::LoadSettings(const CConfigValues& values)
-{
-    ::LoadSettings(QuarleSettingsTable(), values, settings);
 }
 
 int CQuarleDoc::FaceOf(int number) const

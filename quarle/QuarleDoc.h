@@ -3,19 +3,15 @@
 #include <array>
 
 #include "cards/CardPile.h"
-#include "shell/GameDoc.h"
+#include "shell/GameDocOf.h"
 #include "quarle/QuarleSettings.h"
 
 // Quarle's game document: besides what every game holds, the pile of won
 // tricks, the four trick places, the named hitting rank and trump, and
 // Quarle's settings. Lives as long as the program.
-class CQuarleDoc : public CGameDoc {
+class CQuarleDoc : public CGameDocOf<CQuarleSettings> {
 public:
     explicit CQuarleDoc(CPlatform& platform);
-
-    CCommonSettings& Common() override { return settings; }
-    std::unique_ptr<CSettingsDraft> DraftSettings() override;
-    const CConfigLayout& ConfigLayout() const override;
 
     // Moves the turn on to the next seat that plays and still has cards.
     void NextSeat();
@@ -32,7 +28,6 @@ public:
     // this stays when the setting changes, until the next start.
     bool GermanSuitedFaces() const override { return m_bavarianFaces; }
 
-    CQuarleSettings settings;
     CCardPile WonPile;
     std::array<CCardPile, SEAT_COUNT> TrickPlaces;
 
@@ -44,8 +39,6 @@ protected:
     int FaceOf(int number) const override;
     int PointsOf(int) const override { return 0; }
     void CardsCreated() override;
-    void StoreSettings(CConfigValues& values) const override;
-    void LoadSettings(const CConfigValues& values) override;
 
 private:
     bool m_bavarianFaces = false;

@@ -52,7 +52,7 @@ void CQuarleEngine::HumanNameHittingRank()
 void CQuarleEngine::ComputerNameHittingRank()
 {
     CBusyScope busy(m_frame);
-    m_doc.HittingRank = ::ComputerNameHittingRank(m_doc.Current().hand);
+    m_doc.HittingRank = quarle::ComputerNameHittingRank(m_doc.Current().hand);
     // The person sees the choice and confirms it.
     Name(CWhat::HittingRank, TEXT_NAME_HITTING_RANK, m_doc.HittingRank, true);
     AfterHittingRank();
@@ -82,7 +82,7 @@ void CQuarleEngine::HumanNameTrump()
 
 void CQuarleEngine::ComputerNameTrump()
 {
-    m_doc.TrumpSuit = ::ComputerNameTrump(m_doc.Current().hand);
+    m_doc.TrumpSuit = quarle::ComputerNameTrump(m_doc.Current().hand);
     Name(CWhat::Trump, TEXT_NAME_TRUMP, m_doc.TrumpSuit, true);
     AfterTrump();
 }

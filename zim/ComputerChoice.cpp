@@ -6,6 +6,8 @@
 #include "cards/CardStyle.h"
 #include "zim/ZimDoc.h"
 
+namespace zim {
+
 namespace {
 
 // The current seat's hand as one bit per card number. Every suit and rank
@@ -133,3 +135,5 @@ int MostHeldSuit(const CZimDoc& doc)
     }
     return best;
 }
+
+} // namespace zim

@@ -2,6 +2,8 @@
 
 class CZimDoc;
 
+namespace zim {
+
 // How a computer seat picks its move, from the document alone.
 
 // Result of ChooseCard besides a card number.
@@ -14,3 +16,5 @@ int FindInHand(const CZimDoc& doc, int suit, int rank);
 int ChooseCard(const CZimDoc& doc);
 // The suit the current seat holds most of (ties to Herz, Karo, Kreuz, Pik).
 int MostHeldSuit(const CZimDoc& doc);
+
+} // namespace zim

@@ -6,47 +6,15 @@
 #include "zim/ZimRulesPage.h"
 
 CZimDoc::CZimDoc(CPlatform& platformServices)
-    : CGameDoc(platformServices, ZIM_CARDS, ZIM_SOUNDS, "zim32.rng"),
-      settings(DefaultSettings(ZimSettingsTable())),
+    : CGameDocOf(platformServices, ZIM_CARDS, ZIM_SOUNDS, "zim32.rng",
+                 {ZimSettingsTable, ZimConfigLayout, ZimRulesPage}),
       DiscardPile(platformServices.Clock(), ZIM_CARDS.placeholder)
 {
-    settings.LanguageBase = LanguageBaseFor(platform.SystemLanguage());
-}
-
-std::unique_ptr<CSettingsDraft> CZimDoc::DraftSettings()
-{
-    return std::make_unique<CSettingsDraftOf<CZimSettings>>(settings, ZimRulesPage);
-}
-
-const CConfigLayout& CZimDoc::ConfigLayout() const
-{
-    return ZimConfigLayout();
-}
-
-void CZimDoc::StoreSettings(CConfigValues& values) const
-{
-    ::StoreSettings(ZimSettingsTable(), settings, values);
-}
-
-void CZimDoc::LoadSettings(const CConfigValues& values)
-{
-    ::LoadSettings(ZimSettingsTable(), values, settings);
 }
 
 int CZimDoc::PointsOf(int rank) const
 {
-    switch (rank) {
-    case RANK_JACK:
-        return 20;
-    case RANK_QUEEN:
-        return 3;
-    case RANK_KING:
-        return 4;
-    case RANK_ACE:
-        return 11;
-    default:
-        return 0;
-    }
+    return rank == RANK_JACK ? 20 : CourtAndAcePoints(rank);
 }
 
 int CZimDoc::NextSeat()

@@ -3,19 +3,15 @@
 #include <string>
 
 #include "cards/CardPile.h"
-#include "shell/GameDoc.h"
+#include "shell/GameDocOf.h"
 #include "zim/LayVerdict.h"
 #include "zim/ZimSettings.h"
 
 // Zim's game document: besides what every game holds, the discard pile, the
 // state of the round and Zim's settings. Lives as long as the program.
-class CZimDoc : public CGameDoc {
+class CZimDoc : public CGameDocOf<CZimSettings> {
 public:
     explicit CZimDoc(CPlatform& platform);
-
-    CCommonSettings& Common() override { return settings; }
-    std::unique_ptr<CSettingsDraft> DraftSettings() override;
-    const CConfigLayout& ConfigLayout() const override;
 
     // Passes the turn; skips a seat for an eight when that rule applies.
     // Returns the seat skipped, or -1.
@@ -23,7 +19,6 @@ public:
     // The top card and the state of the turn, as the rules see them.
     CZimTurn Turn() const;
 
-    CZimSettings settings;
     CCardPile DiscardPile;
 
     int PendingDraws = 0;
@@ -35,6 +30,4 @@ public:
 
 protected:
     int PointsOf(int rank) const override;
-    void StoreSettings(CConfigValues& values) const override;
-    void LoadSettings(const CConfigValues& values) override;
 };

@@ -9,6 +9,8 @@
 #include "drommel/ComputerChoice.h"
 #include "drommel/TurnRules.h"
 
+using namespace drommel;
+
 namespace {
 
 TEST(DrommelComputer, FindInHandTakesTheLowestMatch)

@@ -19,6 +19,8 @@
 #include "tests/support/ModalAnswerer.h"
 #include "tests/support/TestWindow.h"
 
+using namespace drommel;
+
 namespace {
 
 // Where pictures of the game are kept for a person to look at, when

@@ -12,6 +12,8 @@
 #include "quarle/QuarleCard.h"
 #include "quarle/TrickRules.h"
 
+using namespace quarle;
+
 namespace {
 
 // "trick so far | hand -> card" with hitting rank Z (ten) and trump P

@@ -5,6 +5,8 @@
 
 #include "zim/ComputerChoice.h"
 
+using namespace zim;
+
 namespace {
 
 // Seat 1 is the computer in turn; the other seats are people, so a chain of
