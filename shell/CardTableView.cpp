@@ -180,6 +180,12 @@ void CCardTableView::PaintHands(CDrawContext& dc)
 
 void CCardTableView::OnKeyDown(int key)
 {
+    // F2 is the new-game command and answers as the menu does, busy or not.
+    if (key == VK_F2) {
+        if (m_newGameKey)
+            m_newGameKey();
+        return;
+    }
     if (RefusedWhileBusy())
         return;
     if (key == VK_ESCAPE) {
@@ -191,10 +197,6 @@ void CCardTableView::OnKeyDown(int key)
     if (MovingCard() != 0)
         return;
     switch (key) {
-    case VK_F2:
-        if (m_newGameKey)
-            m_newGameKey();
-        return;
     case VK_LEFT:
     case VK_BACKTAB:
         WalkFocus(-1);

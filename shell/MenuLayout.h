@@ -8,6 +8,9 @@
 struct CMenuItem {
     std::string text;
     int id = 0;
+    // The key shown beside the item: a function key is the item's shortcut;
+    // a letter only reminds of the table's own key.
+    std::string key;
 };
 
 struct CMenuPopup {

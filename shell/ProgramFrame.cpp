@@ -4,12 +4,14 @@
 
 namespace {
 
+const char* const NEW_GAME_KEY = "F2";
+
 CMenuBarLayout GermanMenu(const CProgramFrameParts& parts)
 {
     const CSharedCommandIds& ids = parts.ids;
-    CMenuPopup game{"&Spiel", {{"&Neu", ids.newGame}}};
+    CMenuPopup game{"&Spiel", {{"&Neu", ids.newGame, NEW_GAME_KEY}}};
     for (const CGameMenuItem& item : parts.gameItems)
-        game.items.push_back({item.german, item.idGerman});
+        game.items.push_back({item.german, item.idGerman, item.key});
     game.items.insert(game.items.end(), {{"&Letzte Runde", ID_LAST_ROUND}, {}, {"&Beenden", ID_FRAME_EXIT}});
     return {
         game,
@@ -30,9 +32,9 @@ CMenuBarLayout GermanMenu(const CProgramFrameParts& parts)
 CMenuBarLayout EnglishMenu(const CProgramFrameParts& parts)
 {
     const CSharedCommandIds& ids = parts.ids;
-    CMenuPopup game{"&Game", {{"&New game", ids.newGameEn}}};
+    CMenuPopup game{"&Game", {{"&New game", ids.newGameEn, NEW_GAME_KEY}}};
     for (const CGameMenuItem& item : parts.gameItems)
-        game.items.push_back({item.english, item.idEnglish});
+        game.items.push_back({item.english, item.idEnglish, item.key});
     game.items.insert(game.items.end(), {{"&Last round", ID_LAST_ROUND_EN}, {}, {"&Exit", ID_FRAME_EXIT}});
     return {
         game,

@@ -27,6 +27,8 @@ struct CGameMenuItem {
     std::string german, english;
     int idGerman, idEnglish;
     CToolIcon icon;
+    // The table's key for the same move, shown beside the item.
+    std::string key;
 };
 
 // What sets one program's frame apart from the others'.

@@ -31,7 +31,7 @@ const CProgramFrame& ZimFrame()
                 .info = ID_INFO},
         .germanName = "Zim Zim",
         .englishName = "Zim Zim",
-        .gameItems = {{"Nächster &Spieler", "Next &player", ID_NEXT_PLAYER, ID_NEXT_PLAYER_EN, CToolIcon::NextPlayer}},
+        .gameItems = {{"Nächster &Spieler", "Next &player", ID_NEXT_PLAYER, ID_NEXT_PLAYER_EN, CToolIcon::NextPlayer, "N"}},
         .busyText = 1137,
     }};
     return frame;

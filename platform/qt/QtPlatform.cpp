@@ -15,6 +15,9 @@
 
 struct CQtPlatform::Panes {
     std::vector<QLabel*> labels;
+    // The first pane's own text, shown again when a menu or toolbar prompt goes.
+    QString firstText;
+    bool showingTip = false;
 };
 
 namespace {
@@ -76,8 +79,23 @@ CAnswer CQtPlatform::MessageBox(const std::string& text, CBoxKind kind)
 
 void CQtPlatform::SetStatusText(int pane, const std::string& text)
 {
-    if (pane >= 0 && pane < static_cast<int>(m_panes->labels.size()))
-        m_panes->labels[pane]->setText(QString::fromStdString(text));
+    if (pane < 0 || pane >= static_cast<int>(m_panes->labels.size()))
+        return;
+    QString shown = QString::fromStdString(text);
+    if (pane == 0) {
+        m_panes->firstText = shown;
+        if (m_panes->showingTip)
+            return;
+    }
+    m_panes->labels[pane]->setText(shown);
+}
+
+void CQtPlatform::ShowStatusTip(const QString& tip)
+{
+    if (m_panes->labels.empty())
+        return;
+    m_panes->showingTip = !tip.isEmpty();
+    m_panes->labels[0]->setText(m_panes->showingTip ? tip : m_panes->firstText);
 }
 
 void CQtPlatform::UpdateStatusBar()

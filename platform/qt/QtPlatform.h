@@ -21,6 +21,9 @@ public:
     // `paneWidth` wide at most, and at most half as wide as the first.
     void SetStatusBar(QStatusBar* statusBar, int paneCount, int paneWidth);
     void SetDialogParent(QWidget* parent) { m_parent = parent; }
+    // A menu or toolbar prompt over the first pane; an empty one gives the
+    // pane back its own text, including any set while the prompt stood.
+    void ShowStatusTip(const QString& tip);
     // Set when the application is about to quit, so that nested waits return.
     bool ShuttingDown() const { return m_shuttingDown; }
     void BeginShutdown() { m_shuttingDown = true; }

@@ -28,6 +28,7 @@ CMainFrame::CMainFrame(const CFrameLayout& layout, const CStringTable& strings, 
     QScreen* screen = QGuiApplication::primaryScreen();
     int quarter = screen != nullptr ? screen->geometry().width() / 4 : 200;
     m_platform.SetStatusBar(statusBar(), layout.statusPanes, quarter);
+    m_platform.SetStatusText(0, m_strings.Load(ID_IDLE_TEXT));
     m_platform.SetDialogParent(this);
     auto* help = new QShortcut(QKeySequence(Qt::Key_F1), this);
     connect(help, &QShortcut::activated, this, [this] { RunCommand(ID_FRAME_HELP); });
@@ -119,6 +120,7 @@ void CMainFrame::BuildMenu(const CMenuBarLayout& menu)
             }
             QAction* action = MakeAction(item.text, item.id);
             action->setText(QString::fromStdString(item.text));
+            ShowKey(action, item.key);
             if (item.id == ID_FRAME_TOOLBAR || item.id == ID_FRAME_STATUS_BAR) {
                 action->setCheckable(true);
                 action->setChecked(true);
@@ -129,6 +131,20 @@ void CMainFrame::BuildMenu(const CMenuBarLayout& menu)
             submenu->addAction(action);
         }
     }
+}
+
+void CMainFrame::ShowKey(QAction* action, const std::string& key)
+{
+    if (key.empty())
+        return;
+    // A letter is the table's own key (it moves only in the person's turn,
+    // and a letter would clash with the open menu's mnemonics): only shown.
+    if (key.size() == 1) {
+        action->setText(action->text() + QLatin1Char('\t') + QString::fromStdString(key));
+        return;
+    }
+    action->setShortcut(QKeySequence(QString::fromStdString(key)));
+    action->setShortcutContext(Qt::WindowShortcut);
 }
 
 void CMainFrame::RunCommand(int id)
@@ -170,13 +186,10 @@ void CMainFrame::closeEvent(QCloseEvent* event)
 
 bool CMainFrame::event(QEvent* event)
 {
-    // Menu and toolbar prompts go to the first pane, as the idle text does
-    // when they are gone; the panes themselves stay.
+    // Menu and toolbar prompts stand over the first pane while pointed at;
+    // the pane's own text comes back when they go.
     if (event->type() == QEvent::StatusTip) {
-        QString tip = static_cast<QStatusTipEvent*>(event)->tip();
-        if (tip.isEmpty())
-            tip = QString::fromStdString(m_strings.Load(ID_IDLE_TEXT));
-        m_platform.SetStatusText(0, tip.toStdString());
+        m_platform.ShowStatusTip(static_cast<QStatusTipEvent*>(event)->tip());
         return true;
     }
     return QMainWindow::event(event);

@@ -41,6 +41,8 @@ protected:
 
 private:
     void BuildMenu(const CMenuBarLayout& menu);
+    // The item's key beside it, as a shortcut or, for a letter, as a reminder.
+    void ShowKey(QAction* action, const std::string& key);
     void BuildToolBar(const CToolbarLayout& buttons);
     QAction* MakeAction(const std::string& text, int id);
     QString Text(int germanId) const;

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/Keys.h"
 #include "shell/ConfigFile.h"
 #include "shell/MenuLayout.h"
 #include "shell/PlaySettingsFile.h"
@@ -108,6 +109,18 @@ TEST_P(GameCommands, EveryRestartingCommandWaitsForTheComputer)
         EXPECT_FALSE(T().ConfigWritten());
         EXPECT_EQ(T().dialogs.rankingResets, 0);
     }
+}
+
+// F2 on the table gives the answer the menu's and the toolbar's New give.
+TEST_P(GameCommands, F2WhileTheComputerMovesAnswersAsNewGameDoes)
+{
+    StartGame();
+    T().Table().SetNewGameKey([&] { T().RunCommand(Id(CShellCommand::NewGame)); });
+    const std::string before = T().State();
+    T().frame.ComputerBusy = 1;
+    T().Key(VK_F2);
+    EXPECT_EQ(T().platform.messages, std::vector<std::string>{Text(Game().busyText)});
+    EXPECT_EQ(T().State(), before);
 }
 
 TEST_P(GameCommands, CommandsWithoutARestartStillWorkWhileTheComputerMoves)

@@ -135,7 +135,8 @@ TEST_P(GameKeys, KeysAndClicksDuringTheComputersTurnDoNothingAndAreNotKept)
     EXPECT_TRUE(pressed);
     EXPECT_EQ(T().HandNames(0), hand) << "nothing was played or drawn for the person";
     EXPECT_EQ(T().Messages(), "");
-    EXPECT_EQ(newGameKeys, 0);
+    // F2 is the new-game command, whose own guard answers as the menu's does.
+    EXPECT_EQ(newGameKeys, 1);
     EXPECT_FALSE(T().host.captured);
     EXPECT_EQ(Doc().CurrentSeat, 0);
 }

@@ -10,6 +10,10 @@
 
 // Qt
 #include <QAction>
+#include <QApplication>
+#include <QLabel>
+#include <QStatusBar>
+#include <QStatusTipEvent>
 #include <QString>
 
 #include "drommel/ui/DrommelGame.h"
@@ -253,6 +257,39 @@ TEST_P(GameWindows, ClosingWhileTheComputerPlaysIsRefusedInTheLanguage)
         frame.Action(ID_FRAME_EXIT)->trigger();
         EXPECT_FALSE(frame.isVisible());
         EXPECT_EQ(answerer.messages.size(), 3u);
+    }
+}
+
+// A prompt stands over the first pane while pointed at; then the pane's own
+// text comes back, the newest one if the game wrote while the prompt stood.
+TEST_P(GameWindows, AMenuPromptGivesTheFirstPaneBackItsText)
+{
+    CGameWindow& frame = window.Open(GERMAN);
+    QLabel* first = frame.statusBar()->findChildren<QLabel*>().value(0);
+    ASSERT_NE(first, nullptr);
+    window.platform.SetStatusText(0, "Peter darf bestimmen");
+    QStatusTipEvent prompt(QStringLiteral("Neues Spiel"));
+    QApplication::sendEvent(&frame, &prompt);
+    EXPECT_EQ(first->text(), QStringLiteral("Neues Spiel"));
+    QStatusTipEvent gone{QString()};
+    QApplication::sendEvent(&frame, &gone);
+    EXPECT_EQ(first->text(), QStringLiteral("Peter darf bestimmen"));
+
+    QApplication::sendEvent(&frame, &prompt);
+    window.platform.SetStatusText(0, "Bereit");
+    EXPECT_EQ(first->text(), QStringLiteral("Neues Spiel"));
+    QApplication::sendEvent(&frame, &gone);
+    EXPECT_EQ(first->text(), QStringLiteral("Bereit"));
+}
+
+// F2 stands beside "New game" and is its shortcut, in both languages.
+TEST_P(GameWindows, NewGameShowsAndTakesF2)
+{
+    for (int languageBase : {GERMAN, ENGLISH}) {
+        CGameWindow& frame = window.Open(languageBase);
+        const int newGame = ShownMenus(frame).at(0).items.at(0).id;
+        ASSERT_NE(frame.Action(newGame), nullptr);
+        EXPECT_EQ(frame.Action(newGame)->shortcut(), QKeySequence(Qt::Key_F2)) << languageBase;
     }
 }
 

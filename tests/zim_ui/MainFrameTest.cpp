@@ -216,7 +216,7 @@ TEST_F(ZimMainFrame, HoveringAButtonShowsItsTooltip)
     }
 }
 
-TEST_F(ZimMainFrame, PromptsGoToTheFirstPaneAndTheIdleTextFollows)
+TEST_F(ZimMainFrame, PromptsGoToTheFirstPaneAndItsTextComesBack)
 {
     struct Case {
         int languageBase;
@@ -231,6 +231,7 @@ TEST_F(ZimMainFrame, PromptsGoToTheFirstPaneAndTheIdleTextFollows)
         CGameWindow& frame = Open(c.languageBase);
         QLabel* first = Pane(frame, 0);
         ASSERT_NE(first, nullptr);
+        const QString before = first->text();
         std::vector<std::string> shown;
         for (QAction* action : frame.ToolBar()->actions()) {
             if (action->isSeparator())
@@ -240,9 +241,9 @@ TEST_F(ZimMainFrame, PromptsGoToTheFirstPaneAndTheIdleTextFollows)
             shown.push_back(first->text().toStdString());
         }
         EXPECT_EQ(shown, c.prompts);
-        // Off the toolbar the pane shows the idle text, a single blank.
+        // Off the toolbar the pane shows again what stood there.
         QTest::mouseMove(&frame.Table(), QPoint(400, 200));
-        EXPECT_EQ(first->text(), QStringLiteral(" "));
+        EXPECT_EQ(first->text(), before);
         // The other pane is not touched by prompts.
         ASSERT_NE(Pane(frame, 1), nullptr);
         EXPECT_NE(Pane(frame, 1)->text(), QString::fromStdString(c.prompts.back()));
@@ -262,9 +263,9 @@ TEST_F(ZimMainFrame, MenuItemPromptsShowWhileTheItemIsHighlighted)
         {GERMAN, 2, 32777, "Rangliste"},
         {ENGLISH, 0, 32788, "Next player"},
         {ENGLISH, 4, 32791, "Read manual"},
-        // Items without a prompt leave the idle text.
-        {ENGLISH, 1, 32785, " "},
-        {GERMAN, 0, 57665, " "},
+        // Items without a prompt leave the pane's own text.
+        {ENGLISH, 1, 32785, nullptr},
+        {GERMAN, 0, 57665, nullptr},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.id);
@@ -273,12 +274,12 @@ TEST_F(ZimMainFrame, MenuItemPromptsShowWhileTheItemIsHighlighted)
         ASSERT_NE(menu, nullptr);
         menu->popup(frame.mapToGlobal(QPoint(10, 30)));
         QApplication::processEvents();
-        Pane(frame, 0)->setText(QStringLiteral("before"));
+        const std::string before = Pane(frame, 0)->text().toStdString();
         menu->setActiveAction(frame.Action(c.id));
-        EXPECT_EQ(Pane(frame, 0)->text().toStdString(), c.prompt);
+        EXPECT_EQ(Pane(frame, 0)->text().toStdString(), c.prompt != nullptr ? c.prompt : before);
         menu->hide();
         QApplication::processEvents();
-        EXPECT_EQ(Pane(frame, 0)->text(), QStringLiteral(" "));
+        EXPECT_EQ(Pane(frame, 0)->text().toStdString(), before);
     }
 }
 
