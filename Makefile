@@ -56,8 +56,10 @@ install: build
 	cmake --install $(BUILD) --prefix $(PREFIX)
 
 # The Debian package, $(BUILD)/tavolette_<version>_<arch>.deb, built in a tree
-# of its own with Debian's flags and games' layout, then checked by lintian.
+# of its own with Debian's flags (all hardening) and games' layout, then
+# checked by lintian.
 PACKAGE_BUILD ?= build-deb
+package: export DEB_BUILD_MAINT_OPTIONS = hardening=+all
 package: deps
 	@WITH_PACKAGE=1 scripts/install-deps
 	test -f $(PACKAGE_BUILD)/CMakeCache.txt || \

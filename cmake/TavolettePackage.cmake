@@ -26,18 +26,18 @@ set(CPACK_PACKAGE_NAME tavolette)
 set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
 set(CPACK_PACKAGE_VENDOR "Tavolette developers")
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "card games Zim Zim, Quarle and Drumble for one person")
-set(CPACK_DEBIAN_PACKAGE_DESCRIPTION "card games Zim Zim, Quarle and Drumble for one person
- Three card games at a green table, each a program of its own, played against
- up to three computer players:
-  - Zim Zim: match the top card in suit or rank and be the first to lay down
-    all your cards; sevens, eights and jacks have their own effects.
-  - Quarle: name the hitting card and trump, then take the most tricks; with a
-    French or a Bavarian deck.
-  - Drumble (Drommel): lay as many matching cards as you like, and mind the
-    nines.
- .
- Every refused move is explained; the games keep scores and a high-score list,
- play sounds and a looping tune, and speak German or English.")
+# The extended description; CPack puts the summary above it and indents it.
+set(CPACK_DEBIAN_PACKAGE_DESCRIPTION "Three card games at a green table, each a program of its own, played against
+up to three computer players:
+ - Zim Zim: match the top card in suit or rank and be the first to lay down
+   all your cards; sevens, eights and jacks have their own effects.
+ - Quarle: name the hitting card and trump, then take the most tricks; with a
+   French or a Bavarian deck.
+ - Drumble (Drommel): lay as many matching cards as you like, and mind the
+   nines.
+
+Every refused move is explained; the games keep scores and a high-score list,
+play sounds and a looping tune, and speak German or English.")
 set(CPACK_DEBIAN_PACKAGE_MAINTAINER "${TAVOLETTE_MAINTAINER}")
 set(CPACK_DEBIAN_PACKAGE_SECTION games)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
