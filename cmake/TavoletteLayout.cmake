@@ -25,7 +25,8 @@ if(NOT TAVOLETTE_BUILD_DATA_ROOT MATCHES "/$")
   string(APPEND TAVOLETTE_BUILD_DATA_ROOT "/")
 endif()
 
-# Compiled into the one file that looks the data up.
+# Compiled into the one file that looks the data up (a full path: a relative
+# one would name a file of the calling folder).
 macro(tavolette_data_lookup source directory)
   set_source_files_properties(${source} DIRECTORY ${directory} PROPERTIES
     COMPILE_DEFINITIONS "TAVOLETTE_DATA_FROM_BINDIR=\"${TAVOLETTE_DATA_FROM_BINDIR}\"")

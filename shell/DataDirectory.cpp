@@ -2,11 +2,9 @@
 
 #include <filesystem>
 
-// The data folder relative to the folder of the binaries; CMake sets it from
-// the install layout.
-#ifndef TAVOLETTE_DATA_FROM_BINDIR
-#define TAVOLETTE_DATA_FROM_BINDIR "../share/tavolette"
-#endif
+// TAVOLETTE_DATA_FROM_BINDIR, the data folder relative to the folder of the
+// binaries, comes from the install layout (cmake/TavoletteLayout.cmake); no
+// default here, so a build that misses it does not compile.
 
 std::string DataDirectoryFor(const std::string& executablePath, const std::string& game)
 {
