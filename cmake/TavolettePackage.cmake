@@ -44,10 +44,11 @@ set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 set(CPACK_DEBIAN_PACKAGE_HOMEPAGE "${TAVOLETTE_HOMEPAGE}")
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-# Read at run time, not linked: the card decks, a SoundFont for the tunes,
-# Qt's German texts, its X11 platform plugin and the fonts the table names.
+# Read at run time, not linked: the card decks, a SoundFont for the tunes
+# (any the sound system looks for), Qt's German texts and the fonts the table
+# names. Qt's X11 plugin and its SVG plugins come with the libraries.
 set(CPACK_DEBIAN_PACKAGE_DEPENDS
-    "kdegames-card-data-kf5, timgm6mb-soundfont | fluid-soundfont-gm, qt6-translations-l10n, qt6-qpa-plugins, fonts-dejavu-core")
+    "kdegames-card-data-kf5, timgm6mb-soundfont | fluid-soundfont-gm | sf3-soundfont-gm, qt6-translations-l10n, fonts-dejavu-core")
 set(CPACK_STRIP_FILES ON)
 # Installs with DESTDIR under the real prefix, so what the install writes
 # (the menu entries' Exec) names /usr, not CPack's staging folder.
