@@ -4,6 +4,7 @@
 find_package(Python3 REQUIRED COMPONENTS Interpreter)
 
 function(tavolette_man_pages game metainfo)
+  list(JOIN TAVOLETTE_GAMES "," games)
   set(outputs)
   foreach(lang en de)
     if(lang STREQUAL "en")
@@ -15,7 +16,7 @@ function(tavolette_man_pages game metainfo)
     add_custom_command(OUTPUT ${page}
       COMMAND ${CMAKE_COMMAND} -E make_directory ${CMAKE_CURRENT_BINARY_DIR}/man/${folder}
       COMMAND Python3::Interpreter ${PROJECT_SOURCE_DIR}/tools/make-manpage.py
-              $<TARGET_FILE:${game}> ${metainfo} ${lang} ${PROJECT_VERSION} ${TAVOLETTE_RELEASE_DATE} ${page}
+              $<TARGET_FILE:${game}> ${metainfo} ${lang} ${PROJECT_VERSION} ${TAVOLETTE_RELEASE_DATE} ${games} ${page}
       DEPENDS ${game} ${metainfo} ${PROJECT_SOURCE_DIR}/tools/make-manpage.py VERBATIM)
     list(APPEND outputs ${page})
     install(FILES ${page} DESTINATION ${CMAKE_INSTALL_MANDIR}/${folder})

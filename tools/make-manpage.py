@@ -1,7 +1,9 @@
 #!/usr/bin/env python3
 """Writes a game's manual page (section 6, gzip-compressed) in English or German.
 
-    make-manpage.py PROGRAM METAINFO LANG VERSION DATE OUTPUT.6.gz
+    make-manpage.py PROGRAM METAINFO LANG VERSION DATE GAMES OUTPUT.6.gz
+
+GAMES lists every game, comma-separated, for SEE ALSO.
 
 The build runs it for every game and both languages, so all six pages come
 from this one source: the name, summary and description from the game's
@@ -49,9 +51,6 @@ WORDS = {
         "see_also": "SIEHE AUCH",
     },
 }
-
-GAMES = ["zim", "quarle", "drommel"]
-
 
 def escape(text):
     """Text as roff prints it literally: backslashes and hyphens escaped, no line taken for a request."""
@@ -105,7 +104,7 @@ def option_entry(name, lines):
     return out
 
 
-def manual_page(program, game, metainfo, lang, version, date):
+def manual_page(program, game, metainfo, lang, version, date, games):
     words = WORDS[lang]
     name, summary, paragraphs = read_metainfo(metainfo, lang)
     usage, options = read_help(program)
@@ -125,17 +124,17 @@ def manual_page(program, game, metainfo, lang, version, date):
     for option, lines in options:
         page += option_entry(option, lines)
     page += [".SH " + words["files"], ".TP", "\\fI$XDG_CONFIG_HOME/tavolette/\\fR", words["settings"]]
-    others = ["\\fB%s\\fR(6)" % other for other in GAMES if other != game]
+    others = ["\\fB%s\\fR(6)" % other for other in games if other != game]
     page += [".SH " + words["see_also"], ", ".join(others)]
     return "\n".join(page) + "\n"
 
 
 def main(argv):
-    if len(argv) != 7:
+    if len(argv) != 8:
         sys.exit(__doc__)
-    program, metainfo, lang, version, date, output = argv[1:]
+    program, metainfo, lang, version, date, games, output = argv[1:]
     game = os.path.basename(program)
-    text = manual_page(program, game, metainfo, lang, version, date)
+    text = manual_page(program, game, metainfo, lang, version, date, games.split(","))
     # No name or time in the gzip header, so the same page gives the same file.
     with open(output, "wb") as raw, gzip.GzipFile(filename="", mode="wb", fileobj=raw, mtime=0, compresslevel=9) as out:
         out.write(text.encode("utf-8"))

@@ -3,13 +3,16 @@
 // folder inside the tree, every file it opens there is installed, and the
 // menu entry, icons, manual pages and AppStream file point at each other.
 #include <gtest/gtest.h>
+#include <zlib.h>
 
+#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <functional>
 #include <initializer_list>
 #include <memory>
 #include <regex>
+#include <set>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -54,6 +57,43 @@ std::string ReadFile(const fs::path& path)
     std::ostringstream text;
     text << in.rdbuf();
     return text.str();
+}
+
+std::string ReadGzip(const fs::path& path)
+{
+    std::string text;
+    gzFile file = gzopen(path.c_str(), "rb");
+    if (file == nullptr)
+        return text;
+    char buffer[4096];
+    for (int got; (got = gzread(file, buffer, sizeof buffer)) > 0;)
+        text.append(buffer, static_cast<size_t>(got));
+    gzclose(file);
+    return text;
+}
+
+// What a command prints on its standard output.
+std::string Output(const std::string& command)
+{
+    std::string text;
+    FILE* pipe = popen(command.c_str(), "r");
+    if (pipe == nullptr)
+        return text;
+    char buffer[4096];
+    for (size_t got; (got = fread(buffer, 1, sizeof buffer, pipe)) > 0;)
+        text.append(buffer, got);
+    pclose(pipe);
+    return text;
+}
+
+// The options a --help text names, each once.
+std::set<std::string> Options(const std::string& help)
+{
+    std::set<std::string> options;
+    std::regex option(R"(--[a-z-]+)");
+    for (auto it = std::sregex_iterator(help.begin(), help.end(), option); it != std::sregex_iterator(); ++it)
+        options.insert(it->str());
+    return options;
 }
 
 // The value of KEY= in a desktop entry's main group, empty when missing.
@@ -136,12 +176,25 @@ TEST_P(InstallTree, TheMenuEntryStartsTheInstalledProgramWithItsIcon)
     }
 }
 
-TEST_P(InstallTree, ManualPagesAndSoftwareCentreFileNameTheProgramAndItsEntry)
+TEST_P(InstallTree, ManualPagesInBothLanguagesNameEveryOptionTheProgramHas)
 {
+    const std::set<std::string> options = Options(Output("'" + Program().string() + "' --help"));
+    ASSERT_TRUE(options.contains("--help"));
     const fs::path man = kTree / TAVOLETTE_INSTALL_MANDIR;
-    EXPECT_TRUE(fs::is_regular_file(man / "man6" / (Name() + ".6.gz")));
-    EXPECT_TRUE(fs::is_regular_file(man / "de" / "man6" / (Name() + ".6.gz")));
+    for (const fs::path& page : {man / "man6" / (Name() + ".6.gz"), man / "de" / "man6" / (Name() + ".6.gz")}) {
+        const std::string text = ReadGzip(page);
+        ASSERT_FALSE(text.empty()) << page;
+        // The name line `man -k` and whatis read.
+        EXPECT_NE(text.find("\n" + Name() + " \\- "), std::string::npos) << page;
+        // roff writes a literal hyphen as \-.
+        for (const std::string& option : options)
+            EXPECT_NE(text.find(std::regex_replace(option, std::regex("-"), "\\-")), std::string::npos)
+                << page << ": " << option;
+    }
+}
 
+TEST_P(InstallTree, SoftwareCentreFileNamesTheProgramAndItsEntry)
+{
     const std::string id = std::string(TAVOLETTE_APP_ID_BASE) + "." + Name();
     const std::string metainfo = ReadFile(kShare / "metainfo" / (id + ".metainfo.xml"));
     ASSERT_FALSE(metainfo.empty()) << id;
