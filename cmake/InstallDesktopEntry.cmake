@@ -1,8 +1,8 @@
 # Run by the install: copies a game's menu entry with Exec and TryExec naming
 # the program by its installed path, so that another program of the same
 # name earlier on PATH (Debian's zim is a desktop wiki in /usr/bin) is never
-# started in its place. Takes ENTRY (the source), PROGRAM, BINDIR, DATADIR and STAGE
-# (a folder of the build tree to write the copy in).
+# started in its place. Takes ENTRY (the source), PROGRAM, BINDIR, DATADIR
+# and STAGE (a folder of the build tree to write the copy in).
 
 cmake_path(ABSOLUTE_PATH BINDIR BASE_DIRECTORY "${CMAKE_INSTALL_PREFIX}" OUTPUT_VARIABLE bindir)
 file(READ "${ENTRY}" text)
