@@ -17,7 +17,7 @@ export LSAN_OPTIONS := suppressions=$(CURDIR)/tests/sanitize/lsan.supp:print_sup
 export UBSAN_OPTIONS := print_stacktrace=1:halt_on_error=1
 endif
 
-.PHONY: all deps configure build run test bench fuzz install clean
+.PHONY: all deps configure build run test bench fuzz install package clean
 
 all: build
 
@@ -55,5 +55,23 @@ PREFIX ?= /usr/local
 install: build
 	cmake --install $(BUILD) --prefix $(PREFIX)
 
+# The Debian package, $(BUILD)/tavolette_<version>_<arch>.deb, built in a tree
+# of its own with Debian's flags (all hardening) and games' layout, then
+# checked by lintian.
+PACKAGE_BUILD ?= build-deb
+package: export DEB_BUILD_MAINT_OPTIONS = hardening=+all
+package: deps
+	@WITH_PACKAGE=1 scripts/install-deps
+	test -f $(PACKAGE_BUILD)/CMakeCache.txt || \
+	  CXXFLAGS="$$(dpkg-buildflags --get CXXFLAGS) $$(dpkg-buildflags --get CPPFLAGS)" \
+	  LDFLAGS="$$(dpkg-buildflags --get LDFLAGS)" \
+	  cmake -S . -B $(PACKAGE_BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_INSTALL_PREFIX=/usr \
+	    -DCMAKE_INSTALL_BINDIR=games -DTAVOLETTE_INSTALL_DATADIR=share/games/tavolette \
+	    -DTAVOLETTE_TESTS=OFF -DTAVOLETTE_BENCH=OFF
+	cmake --build $(PACKAGE_BUILD) -j $(JOBS)
+	mkdir -p $(BUILD)
+	cd $(PACKAGE_BUILD) && cpack -B $(CURDIR)/$(BUILD)
+	lintian --fail-on error --info $(BUILD)/tavolette_*.deb
+
 clean:
-	rm -rf $(BUILD)
+	rm -rf $(BUILD) $(PACKAGE_BUILD)

@@ -75,6 +75,8 @@ public:
         if (Common().SoundOn != 0)
             PlaySoundSlot(slot);
     }
+    // The program's wave files by slot; an empty name is a silent slot.
+    std::span<const char* const> SoundFiles() const { return m_sounds; }
     void SetCardBack(int backSetting);
     // Scores of the seats that play go back to 0.
     void ResetScores();
