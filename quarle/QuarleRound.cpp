@@ -67,7 +67,7 @@ void CQuarleEngine::BeginNaming()
         return;
     }
     // The person names after a click on the table; the first pane says so.
-    SetStatus(0, m_doc.Current().Name + " " + Text(TEXT_NAME_HITTING_RANK));
+    SetStatus(0, m_doc.Current().Name + " " + Text(TEXT_NAME_HITTING_RANK) + " " + Text(TEXT_NAMING_HINT));
 }
 
 void CQuarleEngine::ReturnWonPile()

@@ -181,6 +181,9 @@ const CStringTable& QuarleStrings()
         // settings page: deck option
         {1184, "Kartenblatt aus Bayern"},
         {5184, "Cards from Bavaria"},
+        // after the naming prompt: how the person goes on
+        {1185, "– Klick auf den Tisch oder Eingabetaste"},
+        {5185, "– click the table or press Enter"},
         // menus: prompt\ntooltip
         {32771, "Neues Spiel\nNeues Spiel"},
         {32774, "Einstellungen\nEinstellungen"},

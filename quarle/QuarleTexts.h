@@ -7,6 +7,7 @@ namespace quarle {
 enum CQuarleText {
     TEXT_NAME_HITTING_RANK = 1023, // "... darf bestimmen, welche Karte Schlagkarte sein soll."
     TEXT_NAME_TRUMP = 1024,
+    TEXT_NAMING_HINT = 1185,       // after the person's naming prompt
     TEXT_POINTS = 1064,
     TEXT_DEALING = 1088,
     TEXT_COLLECTING = 1089,

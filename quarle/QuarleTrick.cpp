@@ -91,13 +91,16 @@ void CQuarleEngine::FinishTrick()
     CPlayer& player = m_doc.Seat(winner);
     bool showBox = m_doc.settings.ShowTrickWinner != 0 && m_doc.platform.ShowsMessages();
     if (showBox || m_screen.Watched()) {
+        // The pane says what the box says, while it stands.
         std::string text = Text(TEXT_TRICK_GOES_TO) + " " + player.Name;
+        SetStatus(0, text);
         if (showBox)
             m_doc.platform.MessageBox(text);
-        SetStatus(0, text);
     }
     m_doc.platform.Wait(TRICK_WINNER_PAUSE_MS);
     CollectTrick();
+    // The next trick begins: its winner is not known yet.
+    SetStatus(0, TEXT_READY);
     ++player.Tricks;
     if (m_doc.settings.RuleTrickPoints != 0)
         player.Score += POINTS_PER_TRICK;

@@ -7,12 +7,17 @@
 #include "platform/Keys.h"
 #include "platform/Platform.h"
 #include "shell/GameDoc.h"
+#include "shell/RoundFlow.h"
 
 CCardTableView::CCardTableView(CViewHost& host, CGameDoc& doc, CMoveVerb verb, int yourTurnText)
     : CView(host), m_document(doc), m_yourTurnText(yourTurnText), m_roundLog(doc, verb)
 {
     m_roundLog.onNotice = [this](const std::string& text) {
         m_document.platform.SetStatusText(0, text);
+        m_document.platform.UpdateStatusBar();
+    };
+    m_roundLog.onNoticeEnd = [this] {
+        m_document.platform.SetStatusText(0, m_round != nullptr ? m_round->FirstPaneText() : std::string());
         m_document.platform.UpdateStatusBar();
     };
 }

@@ -5,6 +5,7 @@
 #include <string>
 #include <utility>
 
+#include "platform/Platform.h"
 #include "shell/GameDoc.h"
 #include "shell/SettingsDraft.h"
 #include "shell/SettingsTable.h"
@@ -23,13 +24,13 @@ struct CSettingsKind {
 template <typename TSettings>
 class CGameDocOf : public CGameDoc {
 public:
-    CGameDocOf(CPlatform& platform, const CCardStyle& cards, std::span<const char* const> sounds,
+    CGameDocOf(CPlatform& services, const CCardStyle& cards, std::span<const char* const> sounds,
                std::string rankingFile, const CSettingsKind<TSettings>& kind)
-        : CGameDoc(platform, cards, sounds, std::move(rankingFile)),
+        : CGameDoc(services, cards, sounds, std::move(rankingFile)),
           settings(DefaultSettings(kind.table())),
           m_kind(kind)
     {
-        settings.LanguageBase = LanguageBaseFor(this->platform.SystemLanguage());
+        settings.LanguageBase = LanguageBaseFor(services.SystemLanguage());
     }
 
     CCommonSettings& Common() override { return settings; }

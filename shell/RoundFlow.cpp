@@ -83,6 +83,8 @@ void CRoundFlow::SetStatus(int pane, const std::string& text)
 {
     if (!m_watched)
         return;
+    if (pane == 0)
+        m_firstPaneText = text;
     m_game.platform.SetStatusText(pane, text);
     m_game.platform.UpdateStatusBar();
 }

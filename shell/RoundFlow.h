@@ -40,6 +40,9 @@ public:
     void OnMusicNotify(int code);
 
     const std::string& Text(int germanId) const;
+    // What the round last put in the first status pane, for when a notice
+    // over it ends.
+    const std::string& FirstPaneText() const { return m_firstPaneText; }
     // Something runs that the person must not play into: cards are dealt or
     // collected, a computer seat plays, a pause or a message waits.
     bool Busy() const;
@@ -138,6 +141,7 @@ protected:
     CFrameState& m_frame;
     CGameDialogs& m_dialogs;
     CTableScreen& m_screen;
+    std::string m_firstPaneText;
     // Whether anyone looks at the screen; a screen never changes its mind.
     const bool m_watched;
     int m_movingCard = 0;

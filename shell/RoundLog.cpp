@@ -14,8 +14,24 @@ void CRoundLog::OnGameEvent(const CGameEvent& event)
     if (event.name == "seats")
         m_current.seats = event.numbers;
     m_current.events.push_back(event);
-    if (onNotice && IsNotice(event))
+    if (m_noticeSeat >= 0 && EndsNotice(event)) {
+        m_noticeSeat = -1;
+        if (onNoticeEnd)
+            onNoticeEnd();
+    }
+    if (onNotice && IsNotice(event)) {
+        m_noticeSeat = event.numbers.empty() ? 0 : event.numbers[0];
         onNotice(m_words.Describe(event, m_doc.Common().LanguageBase, m_current.seats));
+    }
+}
+
+bool CRoundLog::EndsNotice(const CGameEvent& event) const
+{
+    if (event.name == "round" || event.name == "trick" || event.name == "out" || event.name == "score")
+        return true;
+    return !event.numbers.empty() && event.numbers[0] != m_noticeSeat &&
+           (event.name == "lay" || event.name == "draw" || event.name == "nodraw" || event.name == "pass" ||
+            event.name == "skip" || event.name == "wish" || event.name == "rank" || event.name == "trump");
 }
 
 bool CRoundLog::IsNotice(const CGameEvent& event) const

@@ -24,6 +24,9 @@ public:
 
     // Gets the notice in the program's language.
     std::function<void(const std::string& text)> onNotice;
+    // A notice belongs to its seat's turn: told when another seat moves or
+    // the round or trick is over.
+    std::function<void()> onNoticeEnd;
 
 private:
     struct CRound {
@@ -32,9 +35,12 @@ private:
     };
     void AddLines(const CRound& round, int languageBase, std::vector<std::string>& lines) const;
     bool IsNotice(const CGameEvent& event) const;
+    bool EndsNotice(const CGameEvent& event) const;
 
     const CGameDoc& m_doc;
     CMoveWords m_words;
     CRound m_previous;
     CRound m_current;
+    // The seat whose notice stands, or -1.
+    int m_noticeSeat = -1;
 };

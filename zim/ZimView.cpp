@@ -127,7 +127,8 @@ void CZimView::OnRButtonUp(int, int, int)
     if (held == 0)
         return;
     CBusyScope busy(m_frame);
-    if (m_engine.CanLay(held) != 0) {
+    // Checked with its messages and sounds at the press; nothing has moved since.
+    if (m_engine.Verdict(held).legal) {
         m_engine.LayCard(held, 1);
         m_engine.SetMovingCard(0);
     } else {

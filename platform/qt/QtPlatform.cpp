@@ -7,6 +7,7 @@
 #include <QEventLoop>
 #include <QLabel>
 #include <QMessageBox>
+#include <QLayout>
 #include <QStatusBar>
 #include <QTimer>
 // Std
@@ -18,6 +19,29 @@ struct CQtPlatform::Panes {
     // The first pane's own text, shown again when a menu or toolbar prompt goes.
     QString firstText;
     bool showingTip = false;
+    // The first pane's width beside the others, kept while they stand aside.
+    int sharedWidth = 0;
+
+    // A first text too long for its pane takes the whole bar while it
+    // stands; the other panes come back, with their newest texts, after it.
+    void FitFirst()
+    {
+        QLabel* first = labels.front();
+        // Unshown, the panes have no widths to go by yet.
+        if (!first->isVisible())
+            return;
+        bool othersShown = labels.size() > 1 && !labels[1]->isHidden();
+        if (othersShown)
+            sharedWidth = first->contentsRect().width();
+        int needed = first->fontMetrics().horizontalAdvance(first->text()) + first->indent();
+        bool fits = sharedWidth <= 0 || needed <= sharedWidth;
+        bool changed = labels.size() > 1 && labels[1]->isHidden() == fits;
+        for (std::size_t pane = 1; pane < labels.size(); ++pane)
+            labels[pane]->setVisible(fits);
+        // At once, so the text is never shown cut while a wait holds events.
+        if (changed && first->parentWidget() != nullptr && first->parentWidget()->layout() != nullptr)
+            first->parentWidget()->layout()->activate();
+    }
 };
 
 namespace {
@@ -88,6 +112,8 @@ void CQtPlatform::SetStatusText(int pane, const std::string& text)
             return;
     }
     m_panes->labels[pane]->setText(shown);
+    if (pane == 0)
+        m_panes->FitFirst();
 }
 
 void CQtPlatform::ShowStatusTip(const QString& tip)
@@ -96,6 +122,7 @@ void CQtPlatform::ShowStatusTip(const QString& tip)
         return;
     m_panes->showingTip = !tip.isEmpty();
     m_panes->labels[0]->setText(m_panes->showingTip ? tip : m_panes->firstText);
+    m_panes->FitFirst();
 }
 
 void CQtPlatform::UpdateStatusBar()

@@ -130,6 +130,7 @@ int RunDesktop(const CGameProgram& game, int argc, char** argv)
     doc->CreateCards();
 
     CGameWindow window(platform, *doc, game);
+    window.EndProgramWhenClosed();
     ShowStartScreen(game, platform, *doc);
     window.Start();
     // With every seat the computer's, nobody starts a round's first turn.

@@ -11,6 +11,7 @@
 // Qt
 #include <QAction>
 #include <QCloseEvent>
+#include <QCoreApplication>
 #include <QGuiApplication>
 #include <QMenuBar>
 #include <QScreen>
@@ -182,6 +183,8 @@ void CMainFrame::closeEvent(QCloseEvent* event)
         m_closing();
     m_platform.BeginShutdown();
     event->accept();
+    if (m_endsProgram)
+        QCoreApplication::exit(0);
 }
 
 bool CMainFrame::event(QEvent* event)

@@ -24,6 +24,9 @@ public:
     void SetCommandHandler(std::function<void(int id)> handler) { m_handler = std::move(handler); }
     // Called when the window is about to close, so running waits end.
     void SetClosingHandler(std::function<void()> handler) { m_closing = std::move(handler); }
+    // Closing this window ends the program's event loop, however many
+    // windows Qt still counts as open and however deep the loops run.
+    void EndProgramWhenClosed() { m_endsProgram = true; }
     // 800 × 600, or 640 × 480 on screens no wider than 640 pixels, centred.
     void PlaceOnScreen();
     // The size PlaceOnScreen gave the window.
@@ -56,4 +59,5 @@ private:
     std::map<int, QAction*> m_actions;
     std::function<void(int)> m_handler;
     std::function<void()> m_closing;
+    bool m_endsProgram = false;
 };

@@ -181,7 +181,12 @@ CGeneralSettingsPage::CGeneralSettingsPage(const CStringTable& strings, int lang
     m_animate->setChecked(values.AnimateCards != 0);
     grid->addWidget(m_animate, 3, 0, 1, 3);
 
-    auto* speed = new QGroupBox(text(texts.speedLabel));
+    // A group's title, as every program shows it: without the colon some
+    // programs' texts end in.
+    QString speedTitle = text(texts.speedLabel);
+    if (speedTitle.endsWith(QLatin1Char(':')))
+        speedTitle.chop(1);
+    auto* speed = new QGroupBox(speedTitle);
     speed->setObjectName(QStringLiteral("speed"));
     auto* speedRow = new QHBoxLayout(speed);
     speedRow->setSpacing(18);
@@ -293,7 +298,8 @@ void CGeneralSettingsPage::AddPlayBox(CPlaySettings& play, int languageBase)
 
 CSoundPage::CSoundPage(const CStringTable& strings, int languageBase, const CCommonSettings& values,
                        CFrameState* frame, QWidget* parent)
-    : CSheetPage(QStringLiteral("Sound"), HELP_KEYWORD, frame, parent),
+    : CSheetPage(languageBase == LANGUAGE_ENGLISH ? QStringLiteral("Sound") : QStringLiteral("Klang"), HELP_KEYWORD,
+                 frame, parent),
       m_fileTitle(DialogText(strings, languageBase + TEXT_FILE_TITLE)), m_chooser(OpenFile)
 {
     auto text = [&](int offset) { return DialogText(strings, languageBase + offset); };

@@ -15,6 +15,7 @@
 #include <QStatusBar>
 #include <QStatusTipEvent>
 #include <QString>
+#include <QTimer>
 
 #include "drommel/ui/DrommelGame.h"
 #include "quarle/ui/QuarleGame.h"
@@ -257,6 +258,50 @@ TEST_P(GameWindows, ClosingWhileTheComputerPlaysIsRefusedInTheLanguage)
         frame.Action(ID_FRAME_EXIT)->trigger();
         EXPECT_FALSE(frame.isVisible());
         EXPECT_EQ(answerer.messages.size(), 3u);
+    }
+}
+
+// Closing the window ends the program's loop, right after each dialog that
+// may restart the game or rebuild the window, as after none.
+TEST_P(GameWindows, ClosingEndsTheProgramAfterEveryDialog)
+{
+    std::vector<int> commands{0};
+    for (const auto& [id, command] : Program().frame().commandIds) {
+        // (The settings sheet is left out: the answerer cannot confirm it.)
+        if (command == CShellCommand::Players || command == CShellCommand::CardBack ||
+            command == CShellCommand::Language)
+            commands.push_back(id);
+    }
+    for (int id : commands) {
+        SCOPED_TRACE(id);
+        CTestWindow program(Program(), TAVOLETTE_DATA_ROOT + Program().name + "/");
+        CGameWindow& frame = program.Open(GERMAN);
+        frame.EndProgramWhenClosed();
+        CModalAnswerer answerer;
+        answerer.Watch();
+        QTimer::singleShot(0, &frame, [&frame, id] {
+            if (id != 0)
+                frame.RunCommand(id);
+        });
+        // Closed as a person would, once nothing moves (while the computer
+        // plays, closing is refused by design).
+        QTimer closer;
+        QObject::connect(&closer, &QTimer::timeout, &frame, [&frame] {
+            if (frame.Frame().ComputerBusy == 0 && QApplication::activeModalWidget() == nullptr)
+                frame.close();
+        });
+        closer.start(100);
+        bool gaveUp = false;
+        QTimer deadline;
+        deadline.setSingleShot(true);
+        QObject::connect(&deadline, &QTimer::timeout, [&gaveUp] {
+            gaveUp = true;
+            QCoreApplication::exit(1);
+        });
+        deadline.start(20000);
+        EXPECT_EQ(QCoreApplication::exec(), 0);
+        EXPECT_FALSE(gaveUp);
+        EXPECT_FALSE(frame.isVisible());
     }
 }
 

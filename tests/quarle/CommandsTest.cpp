@@ -133,7 +133,7 @@ TEST_F(QuarleCommands, NewGameClearsAllScoresAndTheFirstSeatNamesAfterATie)
         EXPECT_EQ(doc->Seat(seat).Score, 0) << seat;
     EXPECT_EQ(doc->CurrentSeat, 0);
     EXPECT_FALSE(engine->RoundTied);
-    EXPECT_EQ(Status(0), "Peter darf bestimmen, welche Karte Schlagkarte sein  soll.");
+    EXPECT_EQ(Status(0), "Peter darf bestimmen, welche Karte Schlagkarte sein  soll. – Klick auf den Tisch oder Eingabetaste");
     EXPECT_EQ(Hand(3), "");
 }
 

@@ -66,7 +66,7 @@ TEST_F(QuarleRoundEnd, SeatsLeaveOneByOneAndTheSoleBestSeatTakesTheBonus)
     EXPECT_EQ(doc->Seat(0).Tricks, 0);
     EXPECT_EQ(doc->HittingRank, 0);
     EXPECT_EQ(doc->CurrentSeat, 0);
-    EXPECT_EQ(Status(0), "Peter darf bestimmen, welche Karte Schlagkarte sein  soll.");
+    EXPECT_EQ(Status(0), "Peter darf bestimmen, welche Karte Schlagkarte sein  soll. – Klick auf den Tisch oder Eingabetaste");
 }
 
 TEST_F(QuarleRoundEnd, TheWinnersMessageInEnglish)
@@ -94,7 +94,7 @@ TEST_F(QuarleRoundEnd, ASharedBestGivesNoBonusAndTheLastTricksWinnerNamesNext)
     EXPECT_EQ(doc->Seat(0).Score, 0);
     EXPECT_EQ(doc->Seat(1).Score, 5);
     EXPECT_EQ(doc->CurrentSeat, 1);
-    EXPECT_EQ(Status(0), "Frank darf bestimmen, welche Karte Schlagkarte sein  soll.");
+    EXPECT_EQ(Status(0), "Frank darf bestimmen, welche Karte Schlagkarte sein  soll. – Klick auf den Tisch oder Eingabetaste");
 }
 
 TEST_F(QuarleRoundEnd, AGameEndsOnlyWhenTheRoundIsOver)

@@ -12,6 +12,8 @@ using CWhat = CNamingRequest::CWhat;
 
 const std::string HMM = "hmm.wav";
 const std::string NAME_RANK_PETER = "Peter darf bestimmen, welche Karte Schlagkarte sein  soll.";
+// The status pane adds how the person goes on.
+const std::string NAME_RANK_PETER_STATUS = NAME_RANK_PETER + " – Klick auf den Tisch oder Eingabetaste";
 
 } // namespace
 
@@ -144,7 +146,7 @@ TEST_F(QuarleTable, DealGivesEveryPlayingSeatItsCardsSortedAndLaidOut)
             });
         }
         EXPECT_EQ(Census().Fault(), "");
-        EXPECT_EQ(Status(0), NAME_RANK_PETER);
+        EXPECT_EQ(Status(0), NAME_RANK_PETER_STATUS);
     }
 }
 
@@ -154,7 +156,7 @@ TEST_F(QuarleTable, ThePersonNamesAfterAClickAndTheComputerShowsItsChoices)
 {
     Start();
     EXPECT_EQ(doc->HittingRank, 0);
-    EXPECT_EQ(Status(0), NAME_RANK_PETER);
+    EXPECT_EQ(Status(0), NAME_RANK_PETER_STATUS);
     EXPECT_EQ(Status(1), "Schlagkarte: Nicht gewählt");
     EXPECT_EQ(Status(2), "Trumpf: Nicht gewählt");
     ClearRecords();
@@ -280,7 +282,7 @@ TEST_F(QuarleTable, ASeatThatNoLongerPlaysHandsTheNamingOn)
     engine->NewRound();
 
     EXPECT_EQ(doc->CurrentSeat, 3);
-    EXPECT_EQ(Status(0), "Linda darf bestimmen, welche Karte Schlagkarte sein  soll.");
+    EXPECT_EQ(Status(0), "Linda darf bestimmen, welche Karte Schlagkarte sein  soll. – Klick auf den Tisch oder Eingabetaste");
 }
 
 // The words of the status panes and of the dialogs follow the deck on the

@@ -96,15 +96,28 @@ TEST_F(QuarleTrick, TheTrickGoesToTheStrongestCardAndCounts)
         for (int seat = 0; seat < SEAT_COUNT; ++seat)
             doc->Seat(seat).Score = 20;
 
+        // The pane says what the box says while it stands, and while the
+        // trick lies; the next trick begins without it.
+        std::vector<std::string> paneAtBoxes;
+        std::string paneAtPause;
+        platform.onMessage = [&](const std::string&) { paneAtBoxes.push_back(Status(0)); };
+        platform.onWait = [&](int) {
+            if (Status(0).rfind("Dieser Stich", 0) == 0)
+                paneAtPause = Status(0);
+        };
         for (int played = 0; played < seats; ++played)
             Play(c.hands[doc->CurrentSeat], played % 2 == 1);
+        platform.onMessage = nullptr;
+        platform.onWait = nullptr;
 
         const std::string said = "Dieser Stich geht an " + doc->Seat(c.winner).Name;
         std::vector<std::string> boxes;
         if (c.showWinner != 0)
             boxes.push_back(said);
         EXPECT_EQ(platform.messages, boxes) << c.why;
-        EXPECT_EQ(Status(0), said) << c.why;
+        EXPECT_EQ(paneAtBoxes, boxes) << c.why;
+        EXPECT_EQ(paneAtPause, said) << c.why;
+        EXPECT_EQ(Status(0), "Bereit") << c.why;
         EXPECT_EQ(doc->CurrentSeat, c.winner) << c.why;
         for (int seat = 0; seat < seats; ++seat) {
             EXPECT_EQ(doc->Seat(seat).Tricks, seat == c.winner ? 1 : 0) << c.why;

@@ -149,4 +149,33 @@ TEST_F(RoundLogTest, PassesAndThePersonsMissedTurnsAreNoticedAtOnce)
     EXPECT_EQ(notices, std::vector<std::string>{"Peter misses a turn"});
 }
 
+// A notice stands for its seat's turn only: the next seat's move, or the
+// end of the round, takes it away; the seat's own further moves do not.
+TEST_F(RoundLogTest, ANoticeEndsWhenAnotherSeatMoves)
+{
+    struct Case {
+        const char* moves;
+        int ended;
+    };
+    const Case cases[] = {
+        {"pass 0\n", 0},
+        {"pass 0\nlay 1 5\n", 1},
+        {"skip 0\ndraw 1\n", 1},
+        {"nodraw 2\npass 2\n", 0},
+        {"nodraw 2\npass 2\nlay 3 7\n", 1},
+        {"pass 1\nout 0\n", 1},
+        {"lay 1 5\ndraw 2\n", 0},
+    };
+    int ended = 0;
+    log.onNoticeEnd = [&ended] { ++ended; };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.moves);
+        ended = 0;
+        Play("round 1\n");
+        ended = 0;
+        Play(c.moves);
+        EXPECT_EQ(ended, c.ended);
+    }
+}
+
 } // namespace

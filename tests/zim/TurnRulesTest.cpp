@@ -180,6 +180,18 @@ TEST_F(ZimTurn, LaidCardGoesOntoTheDiscardPileAndTheTurnPasses)
     EXPECT_FALSE(host.captured);
 }
 
+// The card is checked once, at the press: its sounds play once, as with a
+// double click or a key.
+TEST_F(ZimTurn, TheRightButtonChecksACardOnce)
+{
+    Arrange({{"H7", "KZ"}, {"P7", "KA"}}, "H9");
+    EXPECT_EQ(Lay("H7"), 1);
+    ClearRecords();
+    RightClick(At("P7"));
+    EXPECT_EQ(doc->DiscardPile.Top(), CardNamed("P7"));
+    EXPECT_EQ(Timeline(), (std::vector<std::string>{"he2.wav", "karte.wav"}));
+}
+
 TEST_F(ZimTurn, SevensAddUpAndAreDrawnOneCardPerClick)
 {
     Arrange({{"H7", "KZ"}, {"P7", "KA"}, {"X9", "XZ"}, {"P9", "KD"}}, "H9");
