@@ -23,10 +23,11 @@ bool IsCard(int card)
 
 } // namespace
 
-std::string FillIn(std::string text, const std::string& first, const std::string& second)
+std::string FillIn(std::string text, const std::string& first, const std::string& second, const std::string& third)
 {
     Replace(text, "%1", first);
     Replace(text, "%2", second);
+    Replace(text, "%3", third);
     return text;
 }
 
@@ -89,6 +90,14 @@ std::string CMoveWords::Scores(const std::vector<int>& scores, const std::vector
     return line;
 }
 
+// "Tina verliert 18 Punkte für Kreuz Neun": seat, points, the card they are lost for.
+std::string CMoveWords::Deduction(const std::vector<int>& numbers, int languageBase) const
+{
+    int points = numbers[1];
+    std::string text = Text(points == 1 ? TEXT_MOVE_MINUS_ONE_FOR : TEXT_MOVE_MINUS_FOR, languageBase);
+    return FillIn(text, SeatName(numbers[0]), std::to_string(points), CardName(numbers[2], languageBase));
+}
+
 std::string CMoveWords::Describe(const CGameEvent& event, int languageBase, const std::vector<int>& seats) const
 {
     const std::vector<int>& n = event.numbers;
@@ -124,7 +133,7 @@ std::string CMoveWords::Describe(const CGameEvent& event, int languageBase, cons
     if (name == "pass")
         return say(TEXT_MOVE_PASS);
     if (name == "skip")
-        return say(TEXT_MOVE_SKIP);
+        return n.size() < 2 ? say(TEXT_MOVE_SKIP) : say(TEXT_MOVE_SKIP_FOR, CardName(n[1], languageBase));
     if (name == "trick")
         return say(TEXT_MOVE_TRICK);
     if (name == "out")
@@ -140,7 +149,7 @@ std::string CMoveWords::Describe(const CGameEvent& event, int languageBase, cons
     if (name == "rank")
         return say(TEXT_MOVE_RANK, RankName(n[1], languageBase));
     if (name == "minus")
-        return count(TEXT_MOVE_MINUS, TEXT_MOVE_MINUS_ONE);
+        return n.size() < 3 ? count(TEXT_MOVE_MINUS, TEXT_MOVE_MINUS_ONE) : Deduction(n, languageBase);
     if (name == "gain")
         return count(TEXT_MOVE_GAIN, TEXT_MOVE_GAIN_ONE);
     return name;

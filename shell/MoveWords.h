@@ -32,10 +32,12 @@ private:
     std::string SuitOfBlock(int block, int languageBase) const;
     std::string SeatName(int seat) const;
     std::string Scores(const std::vector<int>& scores, const std::vector<int>& seats) const;
+    std::string Deduction(const std::vector<int>& numbers, int languageBase) const;
 
     const CGameDoc& m_doc;
     CMoveVerb m_verb;
 };
 
-// `text` with "%1" and "%2" replaced.
-std::string FillIn(std::string text, const std::string& first, const std::string& second = "");
+// `text` with "%1", "%2" and "%3" replaced.
+std::string FillIn(std::string text, const std::string& first, const std::string& second = "",
+                   const std::string& third = "");

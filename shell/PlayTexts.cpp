@@ -66,6 +66,12 @@ const CStringTable& PlayStrings()
         {5731, "Scores: %2"},
         {1732, "Das Spiel ist aus"},
         {5732, "The game is over"},
+        {1733, "%1 verliert %2 Punkte für %3"},
+        {5733, "%1 loses %2 points for %3"},
+        {1734, "%1 verliert einen Punkt für %3"},
+        {5734, "%1 loses one point for %3"},
+        {1735, "%1 muss wegen %2 aussetzen"},
+        {5735, "%1 misses a turn because of %2"},
         // cards
         {1740, "%1 %2"},
         {5740, "the %2 of %1"},

@@ -36,6 +36,11 @@ enum CPlayText {
     TEXT_MOVE_GAIN_ONE = 1730,
     TEXT_MOVE_SCORE = 1731,
     TEXT_MOVE_GAMEOVER = 1732,
+    // A deduction and a missed turn with their cause; %3, or %2 of the
+    // missed turn, is the card that brought it about.
+    TEXT_MOVE_MINUS_FOR = 1733,
+    TEXT_MOVE_MINUS_ONE_FOR = 1734,
+    TEXT_MOVE_SKIP_FOR = 1735,
     // A card: %1 the suit, %2 the rank.
     TEXT_CARD_NAME = 1740,
     // Suits by block of the card numbers (Karo, Herz, Pik, Kreuz), then the

@@ -9,6 +9,9 @@
 #include "zim/ZimTexts.h"
 #include "zim/ZimResources.h"
 
+// Std
+#include <string_view>
+
 using namespace zim;
 
 namespace {
@@ -77,7 +80,11 @@ void CZimEngine::ComputerDraws()
 
 void CZimEngine::TurnPassed(const char* event)
 {
-    record.Event(event, {m_doc.CurrentSeat});
+    // A missed turn names the eight that caused it.
+    if (std::string_view(event) == "skip")
+        record.Event(event, {m_doc.CurrentSeat, m_doc.DiscardPile.Top()});
+    else
+        record.Event(event, {m_doc.CurrentSeat});
     if (m_doc.DrawPile.hasCards == 0 && ExhaustedRoundOver())
         return;
     NextSeat();

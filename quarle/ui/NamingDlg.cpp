@@ -58,7 +58,11 @@ CNamingDlg::CNamingDlg(const CStringTable& strings, const CNamingRequest& reques
         m_radios.emplace_back(value, radio);
     }
     QRadioButton* preselected = Radio(request.preselected);
-    (preselected != nullptr ? preselected : m_radios.front().second)->setChecked(true);
+    QRadioButton* checked = preselected != nullptr ? preselected : m_radios.front().second;
+    checked->setChecked(true);
+    // The computer's choice reads as plainly as the person's own; the others
+    // stay greyed, and a radio group cannot uncheck its only live radio.
+    checked->setEnabled(true);
 
     auto* ok = DialogButton(QStringLiteral("OK"), "ok");
     ok->setDefault(true);

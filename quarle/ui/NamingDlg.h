@@ -13,8 +13,8 @@ class QRadioButton;
 
 // The dialogs that name the hitting rank ("Schlagkarte bestimmen") and the
 // trump ("Trumpf bestimmen"): a prompt, one radio per rank or suit in the
-// words of the deck on the table, and OK. When the computer named, the
-// radios only show its choice.
+// words of the deck on the table, and OK. When the computer named, its
+// choice is the only radio alive, so it shows and cannot be changed.
 class CNamingDlg : public QDialog {
     Q_OBJECT
 public:

@@ -8,7 +8,31 @@
 #include <QHBoxLayout>
 #include <QListWidget>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QVBoxLayout>
+
+namespace {
+
+QListWidget* MovesList(const std::vector<std::string>& lines)
+{
+    auto* list = new QListWidget;
+    list->setObjectName(QStringLiteral("moves"));
+    list->setSelectionMode(QAbstractItemView::NoSelection);
+    list->setFocusPolicy(Qt::StrongFocus);
+    // Long lines wrap to the window rather than run off its side.
+    list->setWordWrap(true);
+    list->setTextElideMode(Qt::ElideNone);
+    list->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    list->setResizeMode(QListView::Adjust);
+    list->setVerticalScrollMode(QAbstractItemView::ScrollPerPixel);
+    list->setSpacing(2);
+    for (const std::string& line : lines)
+        list->addItem(QString::fromStdString(line));
+    list->setMinimumSize(360, 320);
+    return list;
+}
+
+} // namespace
 
 CLastRoundDlg::CLastRoundDlg(const std::vector<std::string>& lines, int languageBase, QWidget* parent)
     : QDialog(parent)
@@ -16,14 +40,10 @@ CLastRoundDlg::CLastRoundDlg(const std::vector<std::string>& lines, int language
     auto text = [&](int germanId) { return DialogText(PlayStrings(), InLanguage(germanId, languageBase)); };
     setWindowTitle(text(TEXT_LAST_ROUND_CAPTION));
     setObjectName(QStringLiteral("lastRound"));
+    resize(560, 480);
 
-    m_list = new QListWidget;
-    m_list->setObjectName(QStringLiteral("moves"));
-    m_list->setSelectionMode(QAbstractItemView::NoSelection);
-    m_list->setFocusPolicy(Qt::StrongFocus);
-    for (const std::string& line : lines)
-        m_list->addItem(QString::fromStdString(line));
-    m_list->setMinimumSize(360, 320);
+    m_list = MovesList(lines);
+    KeepLatestInView();
 
     m_close = DialogButton(text(TEXT_LAST_ROUND_CLOSE), "close");
     m_close->setDefault(true);
@@ -46,9 +66,15 @@ CLastRoundDlg::CLastRoundDlg(const std::vector<std::string>& lines, int language
     layout->addWidget(body);
 }
 
-void CLastRoundDlg::showEvent(QShowEvent* event)
+// Wrapped lines learn their heights only once the list has its width, and
+// the list grows with them: it stays at its end until the person scrolls
+// away from it.
+void CLastRoundDlg::KeepLatestInView()
 {
-    QDialog::showEvent(event);
-    layout()->activate();
-    m_list->scrollToBottom();
+    QScrollBar* bar = m_list->verticalScrollBar();
+    connect(bar, &QScrollBar::valueChanged, this, [this, bar](int value) { m_atEnd = value == bar->maximum(); });
+    connect(bar, &QScrollBar::rangeChanged, this, [this, bar](int, int maximum) {
+        if (m_atEnd)
+            bar->setValue(maximum);
+    });
 }

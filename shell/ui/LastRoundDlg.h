@@ -9,8 +9,8 @@
 class QListWidget;
 class QPushButton;
 
-// The moves of the last round, one a line, the latest at the bottom and in
-// view; closed with its button or Escape.
+// The moves of the last round, one a line wrapped to the window's width, the
+// latest at the bottom and in view; closed with its button or Escape.
 class CLastRoundDlg : public QDialog {
     Q_OBJECT
 public:
@@ -19,11 +19,10 @@ public:
     QListWidget* List() const { return m_list; }
     QPushButton* CloseButton() const { return m_close; }
 
-protected:
-    // Only a list laid out at its size scrolls to its end.
-    void showEvent(QShowEvent* event) override;
-
 private:
+    void KeepLatestInView();
+
     QListWidget* m_list = nullptr;
     QPushButton* m_close = nullptr;
+    bool m_atEnd = true;
 };

@@ -6,6 +6,7 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScrollBar>
 #include <QTest>
 
 #include "quarle/QuarleDeck.h"
@@ -260,5 +261,63 @@ TEST(LastRoundDlg, ListsTheMovesInTheLanguageWithTheLatestInView)
             << "the latest move is in view";
         QTest::mouseClick(dialog.CloseButton(), Qt::LeftButton);
         EXPECT_EQ(dialog.result(), QDialog::Accepted);
+    }
+}
+
+namespace {
+
+// A round whose lines are longer than the window is wide, the last the shortest.
+std::vector<std::string> LongRound()
+{
+    std::vector<std::string> lines = {"Runde 2"};
+    for (int move = 0; move < 30; ++move) {
+        lines.push_back("Der Ablagestapel wird neuer Ziehstapel, Pik Ass bleibt liegen, und Frank, Tina und Linda "
+                        "ziehen der Reihe nach je eine Karte vom neuen Stapel");
+        lines.push_back("Tina verliert 18 Punkte für Kreuz Neun");
+    }
+    lines.push_back("Linda passt");
+    return lines;
+}
+
+bool LastLineInView(const QListWidget& list)
+{
+    QListWidgetItem* last = list.item(list.count() - 1);
+    return list.viewport()->rect().contains(list.visualItemRect(last));
+}
+
+} // namespace
+
+TEST(LastRoundDlg, LongLinesWrapToTheWindowWithoutScrollingSideways)
+{
+    CLastRoundDlg dialog(LongRound(), 1000);
+    Grab(dialog, QStringLiteral("last-round-wrapped"));
+    QListWidget* list = dialog.List();
+    for (int width : {dialog.width(), 420, 900}) {
+        dialog.resize(width, dialog.height());
+        ASSERT_TRUE(QTest::qWaitFor([&] { return list->viewport()->width() <= width; }));
+        ASSERT_TRUE(QTest::qWaitFor([&] { return list->visualItemRect(list->item(1)).width() <= list->viewport()->width(); }))
+            << "the long line fits the window at width " << width;
+        EXPECT_FALSE(list->horizontalScrollBar()->isVisible());
+        EXPECT_EQ(list->horizontalScrollBar()->maximum(), 0);
+        EXPECT_GE(list->visualItemRect(list->item(1)).height(), 2 * list->visualItemRect(list->item(2)).height() - 4)
+            << "wrapped onto more lines, not cut";
+        EXPECT_EQ(list->item(1)->text().toStdString(), LongRound()[1]);
+    }
+}
+
+TEST(LastRoundDlg, OpensAtTheLatestLineAndStaysThereAsTheWindowChanges)
+{
+    for (int languageBase : {1000, 5000}) {
+        CLastRoundDlg dialog(LongRound(), languageBase);
+        dialog.show();
+        QListWidget* list = dialog.List();
+        EXPECT_TRUE(QTest::qWaitFor([&] { return LastLineInView(*list); })) << "opens at the latest line";
+        dialog.resize(400, 360);
+        EXPECT_TRUE(QTest::qWaitFor([&] { return LastLineInView(*list); })) << "still there, narrower";
+        // Someone reading further up is not pulled back down.
+        list->verticalScrollBar()->setValue(0);
+        dialog.resize(700, 420);
+        QApplication::processEvents();
+        EXPECT_LT(list->verticalScrollBar()->value(), list->verticalScrollBar()->maximum());
     }
 }

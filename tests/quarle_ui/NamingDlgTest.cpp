@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 // Qt
 #include <QGroupBox>
 #include <QLabel>
@@ -98,17 +100,62 @@ TEST(NamingDlg, OkTakesTheCheckedRadioAndEscapeKeepsThePreselection)
     EXPECT_EQ(escaped.Value(), 1);
 }
 
-TEST(NamingDlg, TheComputersChoiceIsShownButCannotBeChanged)
+namespace {
+
+// The darkest pixel of a radio's picture: its text in full contrast or greyed.
+int Darkest(QRadioButton* radio)
 {
-    CNamingDlg dialog(QuarleStrings(), Request(CWhat::Trump, 1000, false, 3, true));
-    dialog.show();
-    EXPECT_TRUE(dialog.Radio(3)->isChecked());
-    for (QRadioButton* radio : dialog.findChildren<QRadioButton*>())
-        EXPECT_FALSE(radio->isEnabled()) << radio->text().toStdString();
-    ClickBox(dialog.Radio(2));
-    QTest::mouseClick(dialog.findChild<QPushButton*>("ok"), Qt::LeftButton);
-    EXPECT_EQ(dialog.Value(), 3);
+    QImage image = radio->grab().toImage();
+    int darkest = 255;
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x)
+            darkest = std::min(darkest, qGray(image.pixel(x, y)));
+    }
+    return darkest;
 }
+
+struct ReadOnlyCase {
+    const char* name;
+    CWhat what;
+    int language;
+    int chosen;
+    int other;
+};
+
+class NamingDlgReadOnly : public ::testing::TestWithParam<ReadOnlyCase> {};
+
+} // namespace
+
+TEST_P(NamingDlgReadOnly, TheComputersChoiceReadsPlainlyButCannotBeChanged)
+{
+    const ReadOnlyCase& c = GetParam();
+    CNamingDlg dialog(QuarleStrings(), Request(c.what, c.language, false, c.chosen, true));
+    Grab(dialog, QStringLiteral("naming-readonly-%1").arg(c.name));
+    QRadioButton* chosen = dialog.Radio(c.chosen);
+    EXPECT_TRUE(chosen->isChecked());
+    EXPECT_TRUE(chosen->isEnabled()) << "drawn as plainly as the person's own choice";
+    for (QRadioButton* radio : dialog.findChildren<QRadioButton*>()) {
+        if (radio != chosen)
+            EXPECT_FALSE(radio->isEnabled()) << radio->text().toStdString();
+    }
+    EXPECT_LT(Darkest(chosen) + 60, Darkest(dialog.Radio(c.other))) << "the choice stands out from the greyed rest";
+
+    ClickBox(dialog.Radio(c.other));
+    ClickBox(chosen);
+    chosen->setFocus();
+    for (Qt::Key key : {Qt::Key_Down, Qt::Key_Up, Qt::Key_Right, Qt::Key_Left, Qt::Key_Space})
+        QTest::keyClick(chosen, key);
+    EXPECT_TRUE(chosen->isChecked());
+    QTest::mouseClick(dialog.findChild<QPushButton*>("ok"), Qt::LeftButton);
+    EXPECT_EQ(dialog.Value(), c.chosen);
+}
+
+INSTANTIATE_TEST_SUITE_P(Dialogs, NamingDlgReadOnly,
+                         ::testing::Values(ReadOnlyCase{"TrumpGerman", CWhat::Trump, 1000, 3, 2},
+                                           ReadOnlyCase{"TrumpEnglish", CWhat::Trump, 5000, 4, 3},
+                                           ReadOnlyCase{"HittingRankGerman", CWhat::HittingRank, 1000, 11, 12},
+                                           ReadOnlyCase{"HittingRankEnglish", CWhat::HittingRank, 5000, 6, 7}),
+                         [](const auto& row) { return std::string(row.param.name); });
 
 TEST(NamingDlg, NothingNamedYetChecksTheFirstRadio)
 {

@@ -127,6 +127,24 @@ TEST_F(RoundLogTest, OneAndOtherCountsAreSaidAsPeopleSayThem)
     EXPECT_EQ(log.Lines(LANGUAGE_GERMAN), expected);
 }
 
+TEST_F(RoundLogTest, DeductionsAndMissedTurnsNameTheCardThatCausedThem)
+{
+    Play("round 1\nminus 2 18 27\nminus 1 1 27\nskip 1 10\n");
+    EXPECT_EQ(log.Lines(LANGUAGE_GERMAN), (std::vector<std::string>{
+                                              "Runde 1",
+                                              "Tina verliert 18 Punkte für Kreuz Neun",
+                                              "Frank verliert einen Punkt für Kreuz Neun",
+                                              "Frank muss wegen Herz Acht aussetzen",
+                                          }));
+    EXPECT_EQ(log.Lines(LANGUAGE_ENGLISH), (std::vector<std::string>{
+                                               "Round 1",
+                                               "Tina loses 18 points for the Nine of Clubs",
+                                               "Frank loses one point for the Nine of Clubs",
+                                               "Frank misses a turn because of the Eight of Hearts",
+                                           }));
+    EXPECT_EQ(written.str(), "round 1\nminus 2 18 27\nminus 1 1 27\nskip 1 10\n");
+}
+
 TEST_F(RoundLogTest, TheRoundBeforeStaysUntilTheNextBegins)
 {
     EXPECT_EQ(log.Lines(LANGUAGE_ENGLISH), std::vector<std::string>{"Nothing has been played yet."});
