@@ -78,7 +78,7 @@ void CDrommelEngine::ClubNineDeduction(int seat)
     if (m_doc.platform.ShowsMessages())
         m_doc.platform.MessageBox(DeductionMessage(m_strings, m_doc.settings.LanguageBase, penalty, player.Name));
     player.Score -= penalty;
-    record.Event("minus", {seat, penalty, NINE_OF_CLUBS});
+    record.Event("minus", {seat, penalty});
     m_screen.RepaintAll();
 }
 

@@ -13,7 +13,8 @@ void CRoundLog::OnGameEvent(const CGameEvent& event)
     }
     if (event.name == "seats")
         m_current.seats = event.numbers;
-    m_current.events.push_back(event);
+    m_current.events.push_back(WithCause(event));
+    FollowPile(event);
     if (m_noticeSeat >= 0 && EndsNotice(event)) {
         m_noticeSeat = -1;
         if (onNoticeEnd)
@@ -21,7 +22,34 @@ void CRoundLog::OnGameEvent(const CGameEvent& event)
     }
     if (onNotice && IsNotice(event)) {
         m_noticeSeat = event.numbers.empty() ? 0 : event.numbers[0];
-        onNotice(m_words.Describe(event, m_doc.Common().LanguageBase, m_current.seats));
+        onNotice(m_words.Describe(m_current.events.back(), m_doc.Common().LanguageBase, m_current.seats));
+    }
+}
+
+// A missed turn is for the card on the pile; a deduction for the card the
+// seat laid on. The record leaves them out: the pile tells them.
+CGameEvent CRoundLog::WithCause(const CGameEvent& event) const
+{
+    CGameEvent told = event;
+    if (event.name == "skip" && event.numbers.size() == 1 && m_top > 0)
+        told.numbers.push_back(m_top);
+    else if (event.name == "minus" && event.numbers.size() == 2 && m_coveredTop > 0)
+        told.numbers.push_back(m_coveredTop);
+    return told;
+}
+
+void CRoundLog::FollowPile(const CGameEvent& event)
+{
+    int card = 0;
+    if (event.name == "lay" && event.numbers.size() >= 2)
+        card = event.numbers[1];
+    else if ((event.name == "up" || event.name == "refill") && !event.numbers.empty())
+        card = event.numbers[0];
+    else if (event.name == "round")
+        m_top = m_coveredTop = 0;
+    if (card > 0) {
+        m_coveredTop = m_top;
+        m_top = card;
     }
 }
 

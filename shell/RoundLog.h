@@ -36,6 +36,8 @@ private:
     void AddLines(const CRound& round, int languageBase, std::vector<std::string>& lines) const;
     bool IsNotice(const CGameEvent& event) const;
     bool EndsNotice(const CGameEvent& event) const;
+    CGameEvent WithCause(const CGameEvent& event) const;
+    void FollowPile(const CGameEvent& event);
 
     const CGameDoc& m_doc;
     CMoveWords m_words;
@@ -43,4 +45,7 @@ private:
     CRound m_current;
     // The seat whose notice stands, or -1.
     int m_noticeSeat = -1;
+    // The discard pile's top card and the one under it, as the moves left them.
+    int m_top = 0;
+    int m_coveredTop = 0;
 };

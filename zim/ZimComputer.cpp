@@ -9,9 +9,6 @@
 #include "zim/ZimTexts.h"
 #include "zim/ZimResources.h"
 
-// Std
-#include <string_view>
-
 using namespace zim;
 
 namespace {
@@ -80,11 +77,7 @@ void CZimEngine::ComputerDraws()
 
 void CZimEngine::TurnPassed(const char* event)
 {
-    // A missed turn names the eight that caused it.
-    if (std::string_view(event) == "skip")
-        record.Event(event, {m_doc.CurrentSeat, m_doc.DiscardPile.Top()});
-    else
-        record.Event(event, {m_doc.CurrentSeat});
+    record.Event(event, {m_doc.CurrentSeat});
     if (m_doc.DrawPile.hasCards == 0 && ExhaustedRoundOver())
         return;
     NextSeat();

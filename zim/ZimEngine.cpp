@@ -24,7 +24,7 @@ void CZimEngine::NextSeat()
 {
     int skipped = m_doc.NextSeat();
     if (skipped >= 0)
-        record.Event("skip", {skipped, m_doc.DiscardPile.Top()});
+        record.Event("skip", {skipped});
     m_screen.RepaintPanels();
 }
 

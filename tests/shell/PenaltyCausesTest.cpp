@@ -13,7 +13,7 @@
 #include "platform/headless/HeadlessPlatform.h"
 #include "quarle/QuarleDoc.h"
 #include "quarle/QuarleSelfPlay.h"
-#include "shell/MoveWords.h"
+#include "shell/RoundLog.h"
 #include "zim/ZimDoc.h"
 #include "zim/ZimSelfPlay.h"
 
@@ -58,15 +58,17 @@ CPenaltyLines PenaltyLines(CSelfPlayResult (*run)(const TOptions&), const CRules
 
     CHeadlessPlatform platform;
     TDoc doc(platform);
-    CMoveWords words(doc, CMoveVerb::Lays);
+    // Read back as the last-round list reads the game's events.
+    CRoundLog log(doc, CMoveVerb::Lays);
     CPenaltyLines lines;
     std::istringstream in(record.str());
     for (std::string line; std::getline(in, line);) {
         CGameEvent event = ParseEvent(line);
+        log.OnGameEvent(event);
         if (!IsPenalty(event))
             continue;
-        lines.german.push_back(words.Describe(event, LANGUAGE_GERMAN, {}));
-        lines.english.push_back(words.Describe(event, LANGUAGE_ENGLISH, {}));
+        lines.german.push_back(log.Lines(LANGUAGE_GERMAN).back());
+        lines.english.push_back(log.Lines(LANGUAGE_ENGLISH).back());
     }
     return lines;
 }

@@ -17,7 +17,7 @@ deal 0 1 9 17 25 26
 deal 1 2 10 18 27 28
 deal 2 3 11
 up 12
-lay 0 15
+lay 0 10
 skip 1
 lay 2 29
 wish 2 4
@@ -72,8 +72,8 @@ TEST_F(RoundLogTest, ARecordedRoundReadsMoveByMoveInGerman)
         "Frank bekommt 5 Karten",
         "Tina bekommt 2 Karten",
         "Aufgedeckt wird Herz Zehn",
-        "Peter legt Herz König",
-        "Frank muss aussetzen",
+        "Peter legt Herz Acht",
+        "Frank muss wegen Herz Acht aussetzen",
         "Tina legt Kreuz Bube",
         "Tina wünscht sich Pik",
         "Peter zieht eine Karte",
@@ -98,8 +98,8 @@ TEST_F(RoundLogTest, ARecordedRoundReadsMoveByMoveInEnglish)
         "Frank is dealt 5 cards",
         "Tina is dealt 2 cards",
         "Turned up: the Ten of Hearts",
-        "Peter lays the King of Hearts",
-        "Frank misses a turn",
+        "Peter lays the Eight of Hearts",
+        "Frank misses a turn because of the Eight of Hearts",
         "Tina lays the Jack of Clubs",
         "Tina asks for Spades",
         "Peter draws a card",
@@ -127,22 +127,33 @@ TEST_F(RoundLogTest, OneAndOtherCountsAreSaidAsPeopleSayThem)
     EXPECT_EQ(log.Lines(LANGUAGE_GERMAN), expected);
 }
 
+// The record says who lost or missed, the pile says why: a deduction is for
+// the card the seat laid on, a missed turn for the card on the pile.
 TEST_F(RoundLogTest, DeductionsAndMissedTurnsNameTheCardThatCausedThem)
 {
-    Play("round 1\nminus 2 18 27\nminus 1 1 27\nskip 1 10\n");
-    EXPECT_EQ(log.Lines(LANGUAGE_GERMAN), (std::vector<std::string>{
-                                              "Runde 1",
+    const std::string moves = "round 1\nup 27\nlay 2 5\nminus 2 18\nlay 1 27\nlay 1 3\nminus 1 1\nlay 0 10\nskip 1\n";
+    Play(moves);
+    auto penalties = [this](int languageBase) {
+        std::vector<std::string> lines = log.Lines(languageBase);
+        std::vector<std::string> kept;
+        for (const std::string& line : lines) {
+            if (line.find("verliert") != std::string::npos || line.find("aussetzen") != std::string::npos ||
+                line.find("loses") != std::string::npos || line.find("misses") != std::string::npos)
+                kept.push_back(line);
+        }
+        return kept;
+    };
+    EXPECT_EQ(penalties(LANGUAGE_GERMAN), (std::vector<std::string>{
                                               "Tina verliert 18 Punkte für Kreuz Neun",
                                               "Frank verliert einen Punkt für Kreuz Neun",
                                               "Frank muss wegen Herz Acht aussetzen",
                                           }));
-    EXPECT_EQ(log.Lines(LANGUAGE_ENGLISH), (std::vector<std::string>{
-                                               "Round 1",
+    EXPECT_EQ(penalties(LANGUAGE_ENGLISH), (std::vector<std::string>{
                                                "Tina loses 18 points for the Nine of Clubs",
                                                "Frank loses one point for the Nine of Clubs",
                                                "Frank misses a turn because of the Eight of Hearts",
                                            }));
-    EXPECT_EQ(written.str(), "round 1\nminus 2 18 27\nminus 1 1 27\nskip 1 10\n");
+    EXPECT_EQ(written.str(), moves) << "the record stays as the game wrote it";
 }
 
 TEST_F(RoundLogTest, TheRoundBeforeStaysUntilTheNextBegins)
@@ -163,8 +174,8 @@ TEST_F(RoundLogTest, PassesAndThePersonsMissedTurnsAreNoticedAtOnce)
         << "a computer seat's missed turn is the person's own doing";
     notices.clear();
     doc.settings.LanguageBase = LANGUAGE_ENGLISH;
-    Play("skip 0\n");
-    EXPECT_EQ(notices, std::vector<std::string>{"Peter misses a turn"});
+    Play("lay 3 10\nskip 0\n");
+    EXPECT_EQ(notices, std::vector<std::string>{"Peter misses a turn because of the Eight of Hearts"});
 }
 
 // A notice stands for its seat's turn only: the next seat's move, or the
