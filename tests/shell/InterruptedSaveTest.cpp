@@ -170,8 +170,10 @@ TEST_P(InterruptedSaveTest, KilledSaveLeavesTheOldOrTheNewFile)
     EXPECT_GT(seen[0], 0) << "kills landed only after one version";
     EXPECT_GT(seen[1], 0) << "kills landed only after one version";
 
-    // What the killed saves left behind goes at the program's next start; a
-    // young temporary may be a save running elsewhere and stays.
+    // What the killed saves left behind (and one left for sure) goes at the
+    // program's next start; a young temporary may be a save running
+    // elsewhere and stays.
+    WriteWhole(path + ".Kil123", "half a save");
     for (const std::string& name : folder.Entries())
         MakeOld(folder.File(name));
     const std::string running = path + ".Run123";
