@@ -95,7 +95,8 @@ void CGameWindow::Start()
     // The table is on screen before the first card moves.
     QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
     if (!decksRead)
-        m_platform.MessageBox(PlayStrings().Load(InLanguage(TEXT_DECK_UNREADABLE, m_doc.Common().LanguageBase)));
+        m_platform.MessageBox(PlayStrings().Load(InLanguage(TEXT_DECK_UNREADABLE, m_doc.Common().LanguageBase)),
+                              CBoxKind::Ok);
     // What menu, toolbar and status bar take stays the same at any size: the
     // table's normal size is what is left of the normal window.
     m_table->SetNormalSize(NormalSize() - (size() - m_table->size()));

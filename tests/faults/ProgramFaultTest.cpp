@@ -182,9 +182,8 @@ protected:
             fs::create_symlink("/dev/zero", deck + "deck.svgz");
         else
             ASSERT_EQ(::mkfifo((deck + "deck.svgz").c_str(), 0600), 0);
-        for (const CConfigLine& line : doc->ConfigLayout().lines) {
-            if (line.name == "BavarianDeck")
-                ASSERT_NO_FATAL_FAILURE(SaveBavarianDeck());
+        if (doc->ConfigLayout().IndexOf("BavarianDeck") >= 0) {
+            ASSERT_NO_FATAL_FAILURE(SaveBavarianDeck());
         }
     }
 

@@ -9,6 +9,7 @@
 #include <QDialog>
 #include <QLineEdit>
 #include <QMessageBox>
+#include <QMetaObject>
 #include <QRadioButton>
 
 namespace {
@@ -63,6 +64,9 @@ bool CModalAnswerer::AnswerOpen()
     QWidget* modal = QApplication::activeModalWidget();
     if (modal == nullptr)
         return false;
+    // Its answer is on its way.
+    if (modal == m_pending)
+        return true;
     ++answered;
     if (onModal)
         onModal(*modal);
@@ -83,10 +87,21 @@ bool CModalAnswerer::AnswerOpen()
         dialogs.insert(dialog->metaObject()->className());
         if (m_editFields && Roll(2) == 0)
             EditFields(*dialog);
-        if (agree)
-            dialog->accept();
-        else
-            dialog->reject();
+        // Answered from the event loop, not from inside this timer's slot:
+        // a dialog that refuses a value opens a box of its own, which the
+        // timer could not answer while its slot still runs.
+        m_pending = dialog;
+        QMetaObject::invokeMethod(
+            dialog,
+            [self = QPointer<CModalAnswerer>(this), dialog, agree] {
+                if (agree)
+                    dialog->accept();
+                else
+                    dialog->reject();
+                if (self)
+                    self->m_pending = nullptr;
+            },
+            Qt::QueuedConnection);
     } else {
         modal->close();
     }

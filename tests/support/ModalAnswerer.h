@@ -8,6 +8,7 @@
 
 // Qt
 #include <QObject>
+#include <QPointer>
 #include <QTimer>
 
 class QWidget;
@@ -48,5 +49,6 @@ private:
     std::mt19937 m_random;
     int m_disagreeOneIn;
     bool m_editFields;
+    QPointer<QWidget> m_pending;
     QTimer m_timer;
 };
