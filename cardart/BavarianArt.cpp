@@ -185,11 +185,13 @@ QByteArray HalvesDocument(const QByteArray& xml)
         return {};
     const qsizetype kept = defsEnd + 7;
     // One pass over the file: every index letter's id begins id="i.
+    std::vector<QByteArray> ids;
+    for (const char* glyph : GERMAN_INDEX_GLYPHS)
+        ids.push_back(QByteArray("id=\"") + glyph + '"');
     std::vector<qsizetype> hides;
     const QByteArrayMatcher idStart("id=\"i");
     for (qsizetype at = idStart.indexIn(xml); at >= 0 && at < kept; at = idStart.indexIn(xml, at + 1)) {
-        for (const char* glyph : GERMAN_INDEX_GLYPHS) {
-            const QByteArray id = QByteArray("id=\"") + glyph + '"';
+        for (const QByteArray& id : ids) {
             if (QByteArrayView(xml).sliced(at).startsWith(id))
                 hides.push_back(at + id.size());
         }

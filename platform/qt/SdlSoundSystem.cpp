@@ -2,6 +2,7 @@
 
 #include "platform/MidiCheck.h"
 #include "platform/SmallFile.h"
+#include "platform/WaveCheck.h"
 
 // Qt
 #include <QMetaObject>
@@ -242,7 +243,7 @@ Mix_Chunk* CSdlSoundSystem::Chunk(const std::string& path)
         return found->second;
     }
     const auto data = ReadSmallFile(path, kMaxWaveBytes);
-    SDL_RWops* reader = data ? MemoryReader(*data) : nullptr;
+    SDL_RWops* reader = data && !IsBrokenWave(*data) ? MemoryReader(*data) : nullptr;
     // Decoded into a chunk of its own: the bytes read can go at once.
     Mix_Chunk* chunk = reader ? Mix_LoadWAV_RW(reader, 1) : nullptr;
     if (!chunk) {

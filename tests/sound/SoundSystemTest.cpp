@@ -244,7 +244,7 @@ TEST_F(SoundTest, EffectsReachTheOutputAndTheNextCutsOffTheLast)
 }
 
 // Files that are no sound to play; each must act as a missing one.
-enum class CBadFile { Missing, Pipe, Device, Huge, Folder, SymlinkLoop, Binary, TruncatedGzip, InvalidUtf8 };
+enum class CBadFile { Missing, Pipe, Device, Huge, LyingLength, Folder, SymlinkLoop, Binary, TruncatedGzip, InvalidUtf8 };
 
 struct BadFileCase {
     const char* name;
@@ -280,6 +280,22 @@ void MakeBadFile(const QString& path, CBadFile kind, bool tune)
             file.write(chunk.data(), static_cast<qint64>(chunk.size()));
         } else {
             WriteTone(path, 440, 100000);  // 8.8 MB
+        }
+        break;
+    case CBadFile::LyingLength:
+        if (tune) {
+            WriteMidi(path, {0x00, 0x90, 0x3C, 0x40}, 0);
+            QFile file(path);
+            ASSERT_TRUE(file.open(QIODevice::ReadWrite));
+            file.seek(18);
+            file.write("\x7f\xff\xff\xff", 4);
+        } else {
+            // A tenth of a second whose data chunk claims 2.6 GB.
+            WriteTone(path, 440, 100);
+            QFile file(path);
+            ASSERT_TRUE(file.open(QIODevice::ReadWrite));
+            file.seek(40);
+            file.write("\x20\x03\x00\x9b", 4);
         }
         break;
     case CBadFile::Folder:
@@ -332,6 +348,7 @@ INSTANTIATE_TEST_SUITE_P(
                     BadFileCase{"Pipe", CBadFile::Pipe, "open() would wait for a writer for ever"},
                     BadFileCase{"Device", CBadFile::Device, "/dev/zero never ends"},
                     BadFileCase{"Huge", CBadFile::Huge, "no tune or effect is that large"},
+                    BadFileCase{"LyingLength", CBadFile::LyingLength, "a chunk claims more than the file holds"},
                     BadFileCase{"Folder", CBadFile::Folder, "a folder where the file belongs"},
                     BadFileCase{"SymlinkLoop", CBadFile::SymlinkLoop, "a link that leads to itself"},
                     BadFileCase{"Binary", CBadFile::Binary, "random bytes"},
