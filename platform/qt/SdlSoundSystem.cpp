@@ -244,8 +244,12 @@ Mix_Chunk* CSdlSoundSystem::Chunk(const std::string& path)
     }
     const auto data = ReadSmallFile(path, kMaxWaveBytes);
     SDL_RWops* reader = data && !IsBrokenWave(*data) ? MemoryReader(*data) : nullptr;
-    // Decoded into a chunk of its own: the bytes read can go at once.
-    Mix_Chunk* chunk = reader ? Mix_LoadWAV_RW(reader, 1) : nullptr;
+    // Decoded into a chunk of its own: the bytes read can go at once. Closed
+    // here, as SDL_mixer leaves the reader open for a file it does not know.
+    Mix_Chunk* chunk = reader ? Mix_LoadWAV_RW(reader, 0) : nullptr;
+    if (reader) {
+        SDL_RWclose(reader);
+    }
     if (!chunk) {
         return DefaultBeep();
     }
