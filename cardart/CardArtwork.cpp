@@ -172,7 +172,7 @@ bool RenderCardArtwork(CImageTable& table, const CCardStyle& style, bool bavaria
 
     const CDeckFile frenchFile = FindDeck(deckRoot, FRENCH_DECK);
     const CDeck* french = FrenchDeck(frenchFile.path);
-    bool decksRead = !frenchFile.broken && (french || frenchFile.path.isEmpty());
+    const bool decksRead = !frenchFile.broken && (french || frenchFile.path.isEmpty());
     for (int number = 1; number <= 32; ++number) {
         table.Insert(FaceImage(style, number, true), FrenchFace(french, number, true, dpr));
         const int english = FaceImage(style, number, false);

@@ -62,4 +62,3 @@ bool IsBrokenMidi(const std::vector<char>& data, const std::string& path)
     }
     return tracks == 0;
 }
-
