@@ -105,6 +105,12 @@ TEST_P(HostileDeckTest, GivesPlainFacesAtOnceAndSaysSo)
         MakeHostileFile(folder + reader.svgName, hostile.kind, text, cardart::MAX_DECK_FILE_BYTES);
     }
     const CCardStyle style = reader.bavarian ? QUARLE_CARDS : ZIM_CARDS;
+    // The plain faces as drawn without decks; drawn twice, as Qt draws the
+    // first text of a run a shade differently.
+    QTemporaryDir noDecks;
+    CImageTable plain;
+    for (int warm = 0; warm < 2; ++warm)
+        ASSERT_TRUE(RenderCardArtwork(plain, style, reader.bavarian, 1.0, noDecks.path()));
 
     const long memoryBefore = PeakMemoryKb();
     CImageTable table;
@@ -118,9 +124,6 @@ TEST_P(HostileDeckTest, GivesPlainFacesAtOnceAndSaysSo)
     EXPECT_LT(PeakMemoryKb() - memoryBefore, MEMORY_BOUND_KB) << hostile.why;
 
     // The broken deck's faces are the plain ones, the other deck's its own.
-    QTemporaryDir noDecks;
-    CImageTable plain;
-    ASSERT_TRUE(RenderCardArtwork(plain, style, reader.bavarian, 1.0, noDecks.path()));
     EXPECT_EQ(table.Size(), plain.Size());
     for (int number = 1; number <= 32; ++number) {
         const int face = reader.bavarian ? BavarianFaceImage(style, number) : FaceImage(style, number, true);
