@@ -2,16 +2,14 @@
 
 #include "cardart/CardDecks.h"
 #include "cardart/CardPainting.h"
+#include "cardart/DeckFiles.h"
 
 // Qt
 #include <QByteArrayMatcher>
-#include <QFile>
 #include <QtMath>
 // Std
 #include <cmath>
 #include <system_error>
-// zlib
-#include <zlib.h>
 
 namespace cardart {
 namespace {
@@ -50,73 +48,6 @@ QPointF SheetCentre(int number)
     return {(index % SHEET_COLUMNS) * CELL_WIDTH + 32, (index / SHEET_COLUMNS) * CELL_HEIGHT + 48};
 }
 
-QByteArray ReadSvg(const QString& file)
-{
-    QFile input(file);
-    if (!input.open(QIODevice::ReadOnly))
-        return {};
-    QByteArray data = input.readAll();
-    if (!data.startsWith("\x1f\x8b"))
-        return data;
-    z_stream stream{};
-    if (data.size() < 18 || inflateInit2(&stream, 16 + MAX_WBITS) != Z_OK)
-        return {};
-    // gzip ends with the unpacked size, so one buffer and one call do.
-    const auto* tail = reinterpret_cast<const uchar*>(data.constData() + data.size() - 4);
-    const quint32 size = tail[0] | tail[1] << 8 | tail[2] << 16 | quint32(tail[3]) << 24;
-    if (size > 64 * 1024 * 1024) {
-        inflateEnd(&stream);
-        return {};
-    }
-    QByteArray text(qsizetype(size), Qt::Uninitialized);
-    stream.next_in = reinterpret_cast<Bytef*>(data.data());
-    stream.avail_in = static_cast<uInt>(data.size());
-    stream.next_out = reinterpret_cast<Bytef*>(text.data());
-    stream.avail_out = size;
-    const int result = inflate(&stream, Z_FINISH);
-    inflateEnd(&stream);
-    return result == Z_STREAM_END ? text : QByteArray();
-}
-
-// The deck's definitions, index letters hidden, followed by our grid of upper
-// halves; empty when the file has no <defs> to keep.
-QByteArray HalvesDocument(const QByteArray& xml)
-{
-    // The deck keeps its cards in <defs> and shows a few samples after them;
-    // the samples give way to the grid.
-    const qsizetype defsEnd = xml.lastIndexOf("</defs>");
-    if (defsEnd < 0)
-        return {};
-    const qsizetype kept = defsEnd + 7;
-    // One pass over the file: every index letter's id begins id="i.
-    std::vector<qsizetype> hides;
-    const QByteArrayMatcher idStart("id=\"i");
-    for (qsizetype at = idStart.indexIn(xml); at >= 0 && at < kept; at = idStart.indexIn(xml, at + 1)) {
-        for (const char* glyph : GERMAN_INDEX_GLYPHS) {
-            const QByteArray id = QByteArray("id=\"") + glyph + '"';
-            if (QByteArrayView(xml).sliced(at).startsWith(id))
-                hides.push_back(at + id.size());
-        }
-    }
-    QByteArray document;
-    document.reserve(kept + 8 * 16 + 32 * 80);
-    qsizetype from = 0;
-    for (qsizetype hide : hides) {
-        document.append(xml.constData() + from, hide - from);
-        document.append(" opacity=\"0\"");
-        from = hide;
-    }
-    document.append(xml.constData() + from, kept - from);
-    for (int number = 1; number <= 32; ++number) {
-        const QPointF at = SheetCentre(number) / GERMAN_SCALE - GERMAN_CENTRE + GERMAN_HALF_AT + QPointF(SHEET_LEFT, 0);
-        document += QStringLiteral("<use xlink:href=\"#g-%1\" x=\"%2\" y=\"%3\"/>\n")
-                        .arg(ElementId(number), QString::number(at.x(), 'f', 4), QString::number(at.y(), 'f', 4))
-                        .toUtf8();
-    }
-    document += "</svg>";
-    return document;
-}
-
 const CDeck* BavarianDeck(const QString& file)
 {
     if (file.isEmpty())
@@ -124,8 +55,11 @@ const CDeck* BavarianDeck(const QString& file)
     if (const CDeck* cached = CachedDeck(file))
         return cached;
 
+    const QByteArray svg = ReadDeckSvg(file);
+    if (svg.isEmpty())
+        return nullptr;
     CDeck deck;
-    const QByteArray document = HalvesDocument(ReadSvg(file));
+    const QByteArray document = HalvesDocument(svg);
     if (!document.isEmpty()) {
         auto renderer = std::make_unique<QSvgRenderer>(document);
         if (renderer->isValid() && HasAllCards(*renderer, QStringLiteral("g-"))) {
@@ -136,7 +70,7 @@ const CDeck* BavarianDeck(const QString& file)
     if (!deck.renderer) {
         // Whole cards one by one: slower and with the deck's small indices,
         // but needing nothing of its construction.
-        deck.renderer = std::make_unique<QSvgRenderer>(file);
+        deck.renderer = std::make_unique<QSvgRenderer>(svg);
         if (!deck.renderer->isValid() || !HasAllCards(*deck.renderer, QString()))
             return nullptr;
         deck.cardBounds = deck.renderer->boundsOnElement(QStringLiteral("1_heart"));
@@ -241,6 +175,45 @@ CBavarianArt RenderBavarianArt(const QString& file, qreal dpr)
 }
 
 } // namespace
+
+QByteArray HalvesDocument(const QByteArray& xml)
+{
+    // The deck keeps its cards in <defs> and shows a few samples after them;
+    // the samples give way to the grid.
+    const qsizetype defsEnd = xml.lastIndexOf("</defs>");
+    if (defsEnd < 0)
+        return {};
+    const qsizetype kept = defsEnd + 7;
+    // One pass over the file: every index letter's id begins id="i.
+    std::vector<QByteArray> ids;
+    for (const char* glyph : GERMAN_INDEX_GLYPHS)
+        ids.push_back(QByteArray("id=\"") + glyph + '"');
+    std::vector<qsizetype> hides;
+    const QByteArrayMatcher idStart("id=\"i");
+    for (qsizetype at = idStart.indexIn(xml); at >= 0 && at < kept; at = idStart.indexIn(xml, at + 1)) {
+        for (const QByteArray& id : ids) {
+            if (QByteArrayView(xml).sliced(at).startsWith(id))
+                hides.push_back(at + id.size());
+        }
+    }
+    QByteArray document;
+    document.reserve(kept + 8 * 16 + 32 * 80);
+    qsizetype from = 0;
+    for (qsizetype hide : hides) {
+        document.append(xml.constData() + from, hide - from);
+        document.append(" opacity=\"0\"");
+        from = hide;
+    }
+    document.append(xml.constData() + from, kept - from);
+    for (int number = 1; number <= 32; ++number) {
+        const QPointF at = SheetCentre(number) / GERMAN_SCALE - GERMAN_CENTRE + GERMAN_HALF_AT + QPointF(SHEET_LEFT, 0);
+        document += QStringLiteral("<use xlink:href=\"#g-%1\" x=\"%2\" y=\"%3\"/>\n")
+                        .arg(ElementId(number), QString::number(at.x(), 'f', 4), QString::number(at.y(), 'f', 4))
+                        .toUtf8();
+    }
+    document += "</svg>";
+    return document;
+}
 
 std::future<CBavarianArt> StartBavarianArt(const QString& file, qreal dpr)
 {

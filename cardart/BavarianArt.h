@@ -1,6 +1,7 @@
 #pragma once
 
 // Qt
+#include <QByteArray>
 #include <QImage>
 #include <QPointF>
 #include <QString>
@@ -32,5 +33,9 @@ struct CBavarianArt {
 
 // Empty faces when the deck cannot be read.
 std::future<CBavarianArt> StartBavarianArt(const QString& file, qreal dpr);
+
+// The deck's SVG text cut after its definitions, index letters hidden, with
+// our grid of upper halves added; empty when the text has no <defs> to keep.
+QByteArray HalvesDocument(const QByteArray& xml);
 
 } // namespace cardart

@@ -152,22 +152,27 @@ QPixmap BavarianFace(const CBavarianArt& art, const QPainterPath& rankLetter, in
 
 } // namespace
 
-void RenderCardArtwork(CImageTable& table, const CCardStyle& style, bool bavarian, qreal devicePixelRatio)
+bool RenderCardArtwork(CImageTable& table, const CCardStyle& style, bool bavarian, qreal devicePixelRatio)
 {
-    RenderCardArtwork(table, style, bavarian, devicePixelRatio, QString());
+    return RenderCardArtwork(table, style, bavarian, devicePixelRatio, QString());
 }
 
-void RenderCardArtwork(CImageTable& table, const CCardStyle& style, bool bavarian, qreal devicePixelRatio,
+bool RenderCardArtwork(CImageTable& table, const CCardStyle& style, bool bavarian, qreal devicePixelRatio,
                        const QString& deckRoot)
 {
     const qreal dpr = devicePixelRatio > 0 ? devicePixelRatio : 1;
     // The German deck takes longest to read and draw: a second thread does it
     // while this one draws the rest.
+    CDeckFile bavarianFile;
     std::future<CBavarianArt> bavarianArt;
-    if (bavarian)
-        bavarianArt = StartBavarianArt(DeckFile(deckRoot, BAVARIAN_DECK), dpr);
+    if (bavarian) {
+        bavarianFile = FindDeck(deckRoot, BAVARIAN_DECK);
+        bavarianArt = StartBavarianArt(bavarianFile.path, dpr);
+    }
 
-    const CDeck* french = FrenchDeck(DeckFile(deckRoot, FRENCH_DECK));
+    const CDeckFile frenchFile = FindDeck(deckRoot, FRENCH_DECK);
+    const CDeck* french = FrenchDeck(frenchFile.path);
+    const bool decksRead = !frenchFile.broken && (french || frenchFile.path.isEmpty());
     for (int number = 1; number <= 32; ++number) {
         table.Insert(FaceImage(style, number, true), FrenchFace(french, number, true, dpr));
         const int english = FaceImage(style, number, false);
@@ -179,7 +184,7 @@ void RenderCardArtwork(CImageTable& table, const CCardStyle& style, bool bavaria
     table.Insert(style.placeholder, Placeholder(dpr));
 
     if (!bavarian)
-        return;
+        return decksRead;
     QPainterPath rankLetters[8];
     for (int rank = 0; rank < 8; ++rank) {
         rankLetters[rank] = CentredText(QLatin1String(BAVARIAN_RANKS[rank]), IndexFont(11), INDEX_CENTRE_X,
@@ -190,4 +195,5 @@ void RenderCardArtwork(CImageTable& table, const CCardStyle& style, bool bavaria
         table.Insert(BavarianFaceImage(style, number),
                      BavarianFace(art, rankLetters[RankIndexOf(number)], number, dpr));
     }
+    return decksRead && !bavarianFile.broken && (!art.faces.empty() || bavarianFile.path.isEmpty());
 }

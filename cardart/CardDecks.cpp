@@ -1,6 +1,8 @@
 #include "cardart/CardDecks.h"
 
 #include "cardart/CardPainting.h"
+#include "cardart/DeckFiles.h"
+#include "platform/SmallFile.h"
 
 // Qt
 #include <QCoreApplication>
@@ -12,7 +14,7 @@
 
 namespace cardart {
 
-QString DeckFile(const QString& deckRoot, const char* deck)
+CDeckFile FindDeck(const QString& deckRoot, const char* deck)
 {
     QString folder;
     if (deckRoot.isEmpty()) {
@@ -24,17 +26,19 @@ QString DeckFile(const QString& deckRoot, const char* deck)
     }
     if (folder.isEmpty())
         return {};
-    QFile index(folder + QStringLiteral("/index.desktop"));
-    if (!index.open(QIODevice::ReadOnly | QIODevice::Text))
+    const std::string index = QFile::encodeName(folder + QStringLiteral("/index.desktop")).toStdString();
+    if (!SomethingAt(index))
         return {};
-    while (!index.atEnd()) {
-        const QByteArray line = index.readLine().trimmed();
-        if (line.startsWith("SVG=")) {
-            const QString file = folder + QLatin1Char('/') + QString::fromUtf8(line.mid(4).trimmed());
-            return QFile::exists(file) ? file : QString();
-        }
-    }
-    return {};
+    const auto text = ReadSmallFile(index, MAX_INDEX_BYTES);
+    const QString name = text ? SvgNameInIndex(QByteArray(text->data(), qsizetype(text->size()))) : QString();
+    if (name.isEmpty())
+        return {QString(), true};
+    return {folder + QLatin1Char('/') + name, false};
+}
+
+QString DeckFile(const QString& deckRoot, const char* deck)
+{
+    return FindDeck(deckRoot, deck).path;
 }
 
 // Parsed decks live as long as the application: parsing costs more than
@@ -86,8 +90,11 @@ const CDeck* FrenchDeck(const QString& file)
         return nullptr;
     if (const CDeck* cached = CachedDeck(file))
         return cached;
+    const QByteArray svg = ReadDeckSvg(file);
+    if (svg.isEmpty())
+        return nullptr;
     CDeck deck;
-    deck.renderer = std::make_unique<QSvgRenderer>(file);
+    deck.renderer = std::make_unique<QSvgRenderer>(svg);
     if (!deck.renderer->isValid() || !HasAllCards(*deck.renderer, QString()))
         return nullptr;
     return CacheDeck(file, std::move(deck));

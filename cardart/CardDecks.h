@@ -19,8 +19,18 @@ struct CDeck {
     QRectF cardBounds;
 };
 
-// The SVG file a deck's index.desktop names; empty when the deck is missing.
-// An empty deckRoot looks in the system's carddecks folder.
+// Where a deck's SVG file is: its path when its index.desktop names one,
+// or broken when the deck's folder is there but its index cannot be read or
+// names no file; neither when the deck is not installed.
+struct CDeckFile {
+    QString path;
+    bool broken = false;
+};
+
+// An empty deckRoot looks in the carddecks folders of the person's and the
+// system's data folders.
+CDeckFile FindDeck(const QString& deckRoot, const char* deck);
+// The path alone; empty when the deck is missing or broken.
 QString DeckFile(const QString& deckRoot, const char* deck);
 // Null when the file was not read yet; safe from any thread.
 const CDeck* CachedDeck(const QString& file);

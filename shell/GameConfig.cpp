@@ -1,6 +1,8 @@
 #include "shell/GameConfig.h"
 
 #include "shell/GameDoc.h"
+#include "shell/PlaySettingsFile.h"
+#include "shell/TextLines.h"
 
 bool ReadConfig(CGameDoc& doc, const CStringTable& strings, const CLanguageChooser& chooseLanguage)
 {
@@ -10,6 +12,9 @@ bool ReadConfig(CGameDoc& doc, const CStringTable& strings, const CLanguageChoos
     CConfigStatus status =
         LoadConfig(doc.platform, strings, doc.ConfigPath(), doc.ConfigLayout(), values, chooseLanguage);
     doc.ApplyConfig(values);
+    // What saves killed in an earlier run left of the other files goes too.
+    RemoveStaleTemporaries(PlaySettingsPath(doc.ConfigPath()));
+    RemoveStaleTemporaries(doc.RankingPath());
     return status == CConfigStatus::Read;
 }
 

@@ -19,6 +19,9 @@ const CStringTable& PlayStrings()
         {5704, "Close"},
         {1705, "Es wurde noch nicht gespielt."},
         {5705, "Nothing has been played yet."},
+        // the start, when a card deck is there but unreadable
+        {1706, "Die Kartenbilder konnten nicht gelesen werden. Es werden einfache Karten gezeigt."},
+        {5706, "The card pictures could not be read. Plain cards are shown instead."},
         // the moves
         {1710, "Runde %1"},
         {5710, "Round %1"},

@@ -12,6 +12,8 @@ enum CPlayText {
     TEXT_LAST_ROUND_CAPTION = 1703,
     TEXT_LAST_ROUND_CLOSE = 1704,
     TEXT_NO_MOVES_YET = 1705,
+    // A card deck is installed but cannot be read.
+    TEXT_DECK_UNREADABLE = 1706,
     // The moves; %1 is the seat's name, %2 a card, suit, rank or number.
     TEXT_MOVE_ROUND = 1710,
     TEXT_MOVE_SEATS = 1711,

@@ -1,5 +1,9 @@
 #include "platform/qt/SdlSoundSystem.h"
 
+#include "platform/MidiCheck.h"
+#include "platform/SmallFile.h"
+#include "platform/WaveCheck.h"
+
 // Qt
 #include <QMetaObject>
 // SDL
@@ -7,20 +11,13 @@
 #include <SDL_mixer.h>
 // Std
 #include <algorithm>
-#include <cctype>
-#include <cerrno>
 #include <cmath>
 #include <cstdint>
 #include <cstdlib>
 #include <fstream>
 #include <mutex>
 #include <numbers>
-#include <optional>
 #include <vector>
-// POSIX
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
 
 namespace {
 
@@ -58,110 +55,10 @@ bool FileExists(const char* path)
     return std::ifstream(path).good();
 }
 
-bool IsSmallFile(const struct stat& info, std::size_t limit)
-{
-    return S_ISREG(info.st_mode) && info.st_size >= 0 && static_cast<std::uintmax_t>(info.st_size) <= limit;
-}
-
-// The whole of a regular file of at most `limit` bytes, or nothing: a pipe
-// would block in open(), a device or a huge file read without end. The
-// name is checked before opening (so no device is opened at all) and the
-// file after (in case the name was switched in between).
-std::optional<std::vector<char>> ReadSmallFile(const std::string& path, std::size_t limit)
-{
-    struct stat named {};
-    if (::stat(path.c_str(), &named) != 0 || !IsSmallFile(named, limit)) {
-        return std::nullopt;
-    }
-    const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
-    if (fd < 0) {
-        return std::nullopt;
-    }
-    struct stat opened {};
-    std::optional<std::vector<char>> content;
-    if (::fstat(fd, &opened) == 0 && IsSmallFile(opened, limit)) {
-        // One byte more than expected tells a file that grows meanwhile.
-        std::vector<char> data(static_cast<std::size_t>(opened.st_size) + 1);
-        std::size_t size = 0;
-        ssize_t got = 0;
-        while (size < data.size() && (got = ::read(fd, data.data() + size, data.size() - size)) != 0) {
-            if (got < 0 && errno != EINTR) {
-                break;
-            }
-            size += got > 0 ? static_cast<std::size_t>(got) : 0;
-        }
-        if (got >= 0 && size < data.size()) {
-            data.resize(size);
-            content = std::move(data);
-        }
-    }
-    ::close(fd);
-    return content;
-}
-
 // SDL_RWFromConstMem refuses an empty block.
 SDL_RWops* MemoryReader(const std::vector<char>& data)
 {
     return data.empty() ? nullptr : SDL_RWFromConstMem(data.data(), static_cast<int>(data.size()));
-}
-
-std::string LowerExtension(const std::string& path)
-{
-    const std::size_t dot = path.find_last_of("./");
-    std::string extension = dot == std::string::npos || path[dot] == '/' ? "" : path.substr(dot + 1);
-    for (char& c : extension) {
-        c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-    }
-    return extension;
-}
-
-bool HasMidiName(const std::string& path)
-{
-    const std::string extension = LowerExtension(path);
-    return extension == "mid" || extension == "midi" || extension == "kar";
-}
-
-std::uint32_t BigEndian(const std::vector<char>& data, std::size_t at, int bytes)
-{
-    std::uint32_t value = 0;
-    for (int i = 0; i < bytes; ++i) {
-        value = (value << 8) | static_cast<unsigned char>(data[at + i]);
-    }
-    return value;
-}
-
-// FluidSynth takes anything that begins with "MThd" or is named .mid, and
-// only fails when it plays it: the tune would end at once, over and over.
-// Such a file has to be a whole Standard MIDI File with a track.
-bool IsBrokenMidi(const std::vector<char>& data, const std::string& path)
-{
-    if (data.size() < 4 || std::string(data.data(), 4) != "MThd") {
-        const bool riffMidi =
-            data.size() >= 12 && std::string(data.data(), 4) == "RIFF" && std::string(data.data() + 8, 4) == "RMID";
-        return !riffMidi && HasMidiName(path);
-    }
-    if (data.size() < 14) {
-        return true;
-    }
-    const std::uint32_t headerLength = BigEndian(data, 4, 4);
-    if (headerLength < 6 || BigEndian(data, 10, 2) == 0) {
-        return true;
-    }
-    int tracks = 0;
-    for (std::size_t at = 8 + std::size_t{headerLength}; at < data.size();) {
-        if (data.size() - at < 8) {
-            return true;
-        }
-        const std::size_t length = BigEndian(data, at + 4, 4);
-        if (length > data.size() - at - 8) {
-            return true;
-        }
-        if (std::string(data.data() + at, 4) == "MTrk" && length > 0) {
-            ++tracks;
-        }
-        at += 8 + length;
-    }
-    return tracks == 0;
 }
 
 void PutLittleEndian(std::vector<unsigned char>& out, std::uint32_t value, int bytes)
@@ -346,9 +243,13 @@ Mix_Chunk* CSdlSoundSystem::Chunk(const std::string& path)
         return found->second;
     }
     const auto data = ReadSmallFile(path, kMaxWaveBytes);
-    SDL_RWops* reader = data ? MemoryReader(*data) : nullptr;
-    // Decoded into a chunk of its own: the bytes read can go at once.
-    Mix_Chunk* chunk = reader ? Mix_LoadWAV_RW(reader, 1) : nullptr;
+    SDL_RWops* reader = data && !IsBrokenWave(*data) ? MemoryReader(*data) : nullptr;
+    // Decoded into a chunk of its own: the bytes read can go at once. Closed
+    // here, as SDL_mixer leaves the reader open for a file it does not know.
+    Mix_Chunk* chunk = reader ? Mix_LoadWAV_RW(reader, 0) : nullptr;
+    if (reader) {
+        SDL_RWclose(reader);
+    }
     if (!chunk) {
         return DefaultBeep();
     }

@@ -19,7 +19,6 @@
 #include "shell/GameTable.h"
 #include "shell/PlaySettingsFile.h"
 #include "shell/SelfPlayCommand.h"
-#include "shell/TextLines.h"
 #include "shell/ui/GameWindow.h"
 #include "shell/ui/InfoDlg.h"
 #include "shell/ui/LanguageDlg.h"
@@ -124,9 +123,7 @@ int RunDesktop(const CGameProgram& game, int argc, char** argv)
         for (int seat = 0; seat < SEAT_COUNT; ++seat)
             doc->Seat(seat).Computer = 1;
     }
-    std::string playPath = PlaySettingsPath(doc->ConfigPath());
-    RemoveStaleTemporaries(playPath);
-    doc->Play = ReadPlaySettings(playPath);
+    doc->Play = ReadPlaySettings(PlaySettingsPath(doc->ConfigPath()));
     doc->CreateCards();
 
     CGameWindow window(platform, *doc, game);

@@ -1,12 +1,14 @@
 #include "shell/ui/GameWindow.h"
 
 #include "cardart/CardArtwork.h"
+#include "platform/Language.h"
 #include "platform/StringTable.h"
 #include "platform/qt/QtPlatform.h"
 #include "platform/qt/ViewWidget.h"
 #include "shell/GameCommands.h"
 #include "shell/GameDoc.h"
 #include "shell/GameTable.h"
+#include "shell/PlayTexts.h"
 #include "shell/ui/GameProgram.h"
 #include "shell/ui/QtGameDialogs.h"
 #include "shell/ui/QtTranslations.h"
@@ -87,11 +89,14 @@ const CImageTable& CGameWindow::ImagesAt(qreal pixelRatio)
 void CGameWindow::Start()
 {
     PlaceOnScreen();
-    RenderCardArtwork(m_images, m_doc.CardStyle(), m_doc.GermanSuitedFaces(), m_screenRatio);
+    const bool decksRead = RenderCardArtwork(m_images, m_doc.CardStyle(), m_doc.GermanSuitedFaces(), m_screenRatio);
     show();
     SetupToolbarAndMenu();
     // The table is on screen before the first card moves.
     QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+    if (!decksRead)
+        m_platform.MessageBox(PlayStrings().Load(InLanguage(TEXT_DECK_UNREADABLE, m_doc.Common().LanguageBase)),
+                              CBoxKind::Ok);
     // What menu, toolbar and status bar take stays the same at any size: the
     // table's normal size is what is left of the normal window.
     m_table->SetNormalSize(NormalSize() - (size() - m_table->size()));

@@ -221,7 +221,7 @@ TEST(CardArtwork, MissingDecksGivePlainReadableCards)
     QTemporaryDir noDecks;
     ASSERT_TRUE(noDecks.isValid());
     CImageTable table;
-    RenderCardArtwork(table, QUARLE_CARDS, true, 1.0, noDecks.path());
+    EXPECT_TRUE(RenderCardArtwork(table, QUARLE_CARDS, true, 1.0, noDecks.path())) << "decks not installed need no word";
 
     EXPECT_EQ(table.Size(), NeededImages(QUARLE_CARDS, true).size());
     ExpectIndicesInSuitColours(table, QUARLE_CARDS);

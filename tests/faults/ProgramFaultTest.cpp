@@ -3,6 +3,7 @@
 // person must know, and goes on playing.
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <cstdlib>
 #include <filesystem>
 #include <memory>
@@ -17,6 +18,7 @@
 
 #include "InputStorm.h"
 #include "tests/support/ModalAnswerer.h"
+#include "tests/support/Watchdog.h"
 #include "ShellTestSupport.h"
 #include "StormPlatform.h"
 #include "platform/StringTable.h"
@@ -25,6 +27,7 @@
 #include "shell/GameCommands.h"
 #include "shell/GameConfig.h"
 #include "shell/GameDoc.h"
+#include "shell/PlayTexts.h"
 #include "shell/ShellTexts.h"
 #include "shell/ui/GameProgram.h"
 #include "shell/ui/GameWindow.h"
@@ -47,6 +50,8 @@ enum class CFault {
     TuneIsEndless,
     TuneIsRandom,
     NoCardDecks,
+    DeckIsAPipe,
+    GermanDeckIsEndless,
 };
 
 struct FaultCase {
@@ -69,7 +74,12 @@ const FaultCase FAULTS[] = {
     {"TuneIsEndless", CFault::TuneIsEndless, "/dev/zero never ends"},
     {"TuneIsRandom", CFault::TuneIsRandom, "/dev/urandom never ends either"},
     {"NoCardDecks", CFault::NoCardDecks, "the SVG card decks are not installed"},
+    {"DeckIsAPipe", CFault::DeckIsAPipe, "the person's own French deck is a pipe"},
+    {"GermanDeckIsEndless", CFault::GermanDeckIsEndless, "the person's own German deck is /dev/zero"},
 };
+
+// Generous: a start takes about a second.
+constexpr auto START_DEADLINE = std::chrono::seconds(60);
 
 void PrintTo(const FaultCase& row, std::ostream* out)
 {
@@ -85,6 +95,11 @@ bool BreaksSettings(CFault fault)
 bool BreaksTune(CFault fault)
 {
     return fault >= CFault::TuneMissing && fault <= CFault::TuneIsRandom;
+}
+
+bool BreaksDeck(CFault fault)
+{
+    return fault == CFault::DeckIsAPipe || fault == CFault::GermanDeckIsEndless;
 }
 
 // Sets an environment variable for as long as it lives.
@@ -111,9 +126,11 @@ private:
     std::optional<std::string> m_old;
 };
 
+// A generous deadline: the condition is met within a second when all is well.
 bool WaitFor(const std::function<bool()>& condition)
 {
-    for (int spin = 0; spin < 1000 && !condition(); ++spin)
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+    while (!condition() && std::chrono::steady_clock::now() < deadline)
         QTest::qWait(5);
     return condition();
 }
@@ -153,6 +170,30 @@ protected:
         return data.Path();
     }
 
+    // The person's own copy of a deck, its SVG file a pipe or a device; the
+    // German-suited faces chosen where the program has them.
+    void BreakOwnDeck()
+    {
+        const bool german = Fault() == CFault::GermanDeckIsEndless;
+        const std::string deck = data.Path() + "carddecks/" + (german ? "svg-xskat-german" : "svg-standard") + "/";
+        fs::create_directories(deck);
+        WriteWhole(deck + "index.desktop", "[KDE Backdeck]\nSVG=deck.svgz\n");
+        if (german)
+            fs::create_symlink("/dev/zero", deck + "deck.svgz");
+        else
+            ASSERT_EQ(::mkfifo((deck + "deck.svgz").c_str(), 0600), 0);
+        if (doc->ConfigLayout().IndexOf("BavarianDeck") >= 0) {
+            ASSERT_NO_FATAL_FAILURE(SaveBavarianDeck());
+        }
+    }
+
+    void SaveBavarianDeck()
+    {
+        CConfigValues values = doc->ConfigValues();
+        values.SetNumber(doc->ConfigLayout(), "BavarianDeck", 1);
+        ASSERT_TRUE(WriteConfigFile(doc->ConfigPath(), doc->ConfigLayout(), values));
+    }
+
     // The settings file as the person left it: the tune it names is broken.
     void SaveBrokenTune()
     {
@@ -190,6 +231,9 @@ protected:
         } else if (!BreaksSettings(Fault())) {
             ASSERT_TRUE(WriteConfig(*doc, Program().strings()));
         }
+        if (BreaksDeck(Fault())) {
+            ASSERT_NO_FATAL_FAILURE(BreakOwnDeck());
+        }
     }
 
     // Runs `step` with the settings folder or the disk failing as the case
@@ -225,6 +269,8 @@ TEST_P(ProgramFaultTest, ShowsItsMessageAndPlaysOn)
         decks.emplace("XDG_DATA_DIRS", data.Path());
         ownDecks.emplace("XDG_DATA_HOME", data.Path());
     }
+    if (BreaksDeck(Fault()))
+        ownDecks.emplace("XDG_DATA_HOME", data.Path());
     if (Fault() == CFault::SettingsFolderIsAFile)
         WriteWhole(home.File("tavolette"), "not a folder\n");
     answerer.Watch();
@@ -245,11 +291,19 @@ TEST_P(ProgramFaultTest, ShowsItsMessageAndPlaysOn)
     doc->Common().AnimateCards = 0;
     doc->CreateCards();
     CGameWindow window(platform, *doc, program);
-    window.Start();
+    {
+        // A file that blocks the start fails here, not by the driver's time-out.
+        CWatchdog watchdog(data.Path(), START_DEADLINE);
+        window.Start();
+        ASSERT_FALSE(watchdog.Fired()) << "the table did not appear: " << std::get<1>(GetParam()).why;
+    }
 
     std::vector<std::string> expected;
     if (BreaksSettings(Fault()))
         expected = {ShellText(TEXT_CONFIG_UNREADABLE), ShellText(TEXT_CONFIG_UNWRITABLE)};
+    const bool germanDeckUsed = Fault() == CFault::GermanDeckIsEndless && doc->GermanSuitedFaces();
+    if (Fault() == CFault::DeckIsAPipe || germanDeckUsed)
+        expected = {PlayStrings().Load(InLanguage(TEXT_DECK_UNREADABLE, doc->Common().LanguageBase))};
     if (BreaksTune(Fault())) {
         expected = {Text(program.frame().commandTexts.musicUnplayable)};
         EXPECT_TRUE(WaitFor([&] { return !answerer.messages.empty(); })) << "the broken tune went unsaid";
@@ -259,7 +313,7 @@ TEST_P(ProgramFaultTest, ShowsItsMessageAndPlaysOn)
     }
     QTest::qWait(20);
     EXPECT_EQ(answerer.messages, expected) << std::get<1>(GetParam()).why;
-    if (Fault() == CFault::NoCardDecks) {
+    if (Fault() == CFault::NoCardDecks || BreaksDeck(Fault())) {
         EXPECT_GE(window.Images().Size(), 37u) << "every face, the backs and the placeholder";
     }
 

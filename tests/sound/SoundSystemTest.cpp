@@ -27,6 +27,7 @@
 #include <sys/stat.h>
 
 #include "platform/qt/SdlSoundSystem.h"
+#include "tests/support/HostileFile.h"
 
 namespace {
 
@@ -243,7 +244,7 @@ TEST_F(SoundTest, EffectsReachTheOutputAndTheNextCutsOffTheLast)
 }
 
 // Files that are no sound to play; each must act as a missing one.
-enum class CBadFile { Missing, Pipe, Device, Huge };
+enum class CBadFile { Missing, Pipe, Device, Huge, LyingLength, Folder, SymlinkLoop, Binary, TruncatedGzip, InvalidUtf8 };
 
 struct BadFileCase {
     const char* name;
@@ -281,6 +282,35 @@ void MakeBadFile(const QString& path, CBadFile kind, bool tune)
             WriteTone(path, 440, 100000);  // 8.8 MB
         }
         break;
+    case CBadFile::LyingLength:
+        if (tune) {
+            WriteMidi(path, {0x00, 0x90, 0x3C, 0x40}, 0);
+            QFile file(path);
+            ASSERT_TRUE(file.open(QIODevice::ReadWrite));
+            file.seek(18);
+            file.write("\x7f\xff\xff\xff", 4);
+        } else {
+            // A tenth of a second whose data chunk claims 2.6 GB.
+            WriteTone(path, 440, 100);
+            QFile file(path);
+            ASSERT_TRUE(file.open(QIODevice::ReadWrite));
+            file.seek(40);
+            file.write("\x20\x03\x00\x9b", 4);
+        }
+        break;
+    case CBadFile::Folder:
+    case CBadFile::SymlinkLoop:
+    case CBadFile::Binary:
+    case CBadFile::TruncatedGzip:
+    case CBadFile::InvalidUtf8: {
+        const CHostile hostile = kind == CBadFile::Folder          ? CHostile::Folder
+                                 : kind == CBadFile::SymlinkLoop   ? CHostile::SymlinkLoop
+                                 : kind == CBadFile::Binary        ? CHostile::Binary
+                                 : kind == CBadFile::TruncatedGzip ? CHostile::TruncatedGzip
+                                                                   : CHostile::InvalidUtf8;
+        MakeHostileFile(path.toStdString(), hostile, "MThd\0\0\0\x06\0\0\0\x01\0\x60 RIFF WAVE fmt ", 0);
+        break;
+    }
     }
 }
 
@@ -317,7 +347,13 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(BadFileCase{"Missing", CBadFile::Missing, "nothing there"},
                     BadFileCase{"Pipe", CBadFile::Pipe, "open() would wait for a writer for ever"},
                     BadFileCase{"Device", CBadFile::Device, "/dev/zero never ends"},
-                    BadFileCase{"Huge", CBadFile::Huge, "no tune or effect is that large"}),
+                    BadFileCase{"Huge", CBadFile::Huge, "no tune or effect is that large"},
+                    BadFileCase{"LyingLength", CBadFile::LyingLength, "a chunk claims more than the file holds"},
+                    BadFileCase{"Folder", CBadFile::Folder, "a folder where the file belongs"},
+                    BadFileCase{"SymlinkLoop", CBadFile::SymlinkLoop, "a link that leads to itself"},
+                    BadFileCase{"Binary", CBadFile::Binary, "random bytes"},
+                    BadFileCase{"TruncatedGzip", CBadFile::TruncatedGzip, "packed and cut in half"},
+                    BadFileCase{"InvalidUtf8", CBadFile::InvalidUtf8, "a garbled text"}),
     [](const auto& row) { return std::string(row.param.name); });
 
 TEST_F(SoundTest, TuneEndIsAnnouncedOnTheUiThreadAndCanBeRestartedFromThere)

@@ -53,7 +53,7 @@ bool OpensAnotherWindow(CShellCommand command)
 
 CInputStorm::CInputStorm(CStormPlatform& platform, CGameWindow& window, CGameDoc& doc, const CStormGame& game,
                          unsigned seed, int events)
-    : m_platform(platform), m_window(window), m_doc(doc), m_game(game), m_random(seed), m_answerer(seed, 4),
+    : m_platform(platform), m_window(window), m_doc(doc), m_game(game), m_random(seed), m_answerer(seed, 4, true),
       m_target(events)
 {
     m_answerer.Watch();

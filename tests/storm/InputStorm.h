@@ -22,7 +22,9 @@ class QAction;
 // window while it runs: at the person's turn, inside the computer's waits
 // (which pass no time but carry input) and between the frames of a glide,
 // so input lands while cards are dealt and the computer plays. Dialogs are
-// answered as a person might. After every event the table is checked. With
+// answered as a person might, their fields filled with values valid and
+// invalid, so settings, seats and the language change under the storm.
+// After every event the table is checked. With
 // the platform's replayable clock, the same seed sends the same events into
 // the same game.
 class CInputStorm : public QObject {
@@ -40,8 +42,10 @@ public:
     int Sent() const { return m_sent; }
     // How many events of each kind were sent, for a failure message.
     const std::map<std::string, int>& Kinds() const { return m_kinds; }
-    // How many dialogs and message boxes were answered.
+    // How many dialogs and message boxes were answered, and how many
+    // dialogs had their fields changed first.
     int Answered() const { return m_answerer.answered; }
+    int Edited() const { return m_answerer.edited; }
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;

@@ -32,7 +32,7 @@ std::string KindsOf(const CInputStorm& storm)
     std::ostringstream kinds;
     for (const auto& [kind, count] : storm.Kinds())
         kinds << kind << ' ' << count << "; ";
-    return kinds.str() + "dialogs " + std::to_string(storm.Answered());
+    return kinds.str() + "dialogs " + std::to_string(storm.Answered()) + ", edited " + std::to_string(storm.Edited());
 }
 
 class InputStormTest : public testing::TestWithParam<CStormGame> {};
@@ -51,7 +51,9 @@ TEST_P(InputStormTest, TableHoldsUnderRandomInput)
     doc->DataDirectory = data;
     doc->CreateCards();
     CGameWindow window(platform, *doc, program);
+    const CConfigValues before = doc->ConfigValues();
 
+    int edited = 0;
     for (const StormPass& pass : PASSES) {
         settings.AnimateCards = pass.animateCards;
         CInputStorm storm(platform, window, *doc, game, pass.seed, pass.events);
@@ -60,7 +62,10 @@ TEST_P(InputStormTest, TableHoldsUnderRandomInput)
         const std::string fault = storm.Run();
         ASSERT_EQ(fault, "") << "seed " << pass.seed << "; " << KindsOf(storm);
         EXPECT_GE(storm.Sent(), pass.events);
+        edited += storm.Edited();
     }
+    EXPECT_GT(edited, 0) << "no dialog was filled in";
+    EXPECT_NE(doc->ConfigValues(), before) << "no setting changed under the storm";
 }
 
 INSTANTIATE_TEST_SUITE_P(Programs, InputStormTest, testing::ValuesIn(StormGames()),

@@ -8,16 +8,19 @@
 
 // Qt
 #include <QObject>
+#include <QPointer>
 #include <QTimer>
 
 class QWidget;
 
 // Answers whatever dialog or message box is open, as a person would: OK,
 // Yes or accept, or now and then (one time in `disagreeOneIn`, never when 0)
-// No or cancel. Keeps the texts of the message boxes it answered.
+// No or cancel. Keeps the texts of the message boxes it answered. With
+// `editFields`, it first fills a dialog's fields as a careless person
+// might: boxes ticked, choices made, texts valid and invalid.
 class CModalAnswerer : public QObject {
 public:
-    explicit CModalAnswerer(unsigned seed = 0, int disagreeOneIn = 0);
+    explicit CModalAnswerer(unsigned seed = 0, int disagreeOneIn = 0, bool editFields = false);
 
     // Answers on a timer of its own from now on.
     void Watch();
@@ -35,10 +38,17 @@ public:
     std::multiset<std::string> dialogs;
     int answered = 0;
 
+    // Dialogs whose fields were changed before they were answered.
+    int edited = 0;
+
 private:
     bool Agree();
+    void EditFields(QWidget& dialog);
+    int Roll(int sides) { return std::uniform_int_distribution<int>(0, sides - 1)(m_random); }
 
     std::mt19937 m_random;
     int m_disagreeOneIn;
+    bool m_editFields;
+    QPointer<QWidget> m_pending;
     QTimer m_timer;
 };
