@@ -21,20 +21,7 @@ const CProgramFacts& QuarleProgramFacts()
 const CProgramFrame& QuarleFrame()
 {
     static const CProgramFrame frame{{
-        .ids = {.newGame = ID_NEW_GAME,
-                .newGameEn = ID_NEW_GAME_EN,
-                .players = ID_PLAYERS,
-                .settings = ID_SETTINGS,
-                .settingsEn = ID_SETTINGS_EN,
-                .language = ID_LANGUAGE,
-                .cardBack = ID_CARD_BACK,
-                .backgroundColor = ID_BACKGROUND_COLOR,
-                .showRanking = ID_SHOW_RANKING,
-                .showRankingEn = ID_SHOW_RANKING_EN,
-                .resetRanking = ID_RESET_RANKING,
-                .manual = ID_MANUAL,
-                .manualEn = ID_MANUAL_EN,
-                .info = ID_INFO},
+        .ids = SharedCommandIds<CQuarleCommand>(),
         .germanName = "Quarle",
         .englishName = "Quarle",
         .statusPanes = 3,

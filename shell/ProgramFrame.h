@@ -21,6 +21,27 @@ struct CSharedCommandIds {
     int info;
 };
 
+// The shared ids of a game whose command enumeration names them as every
+// game does (ID_NEW_GAME, ID_NEW_GAME_EN, ...), each with its own value.
+template <typename TCommand>
+constexpr CSharedCommandIds SharedCommandIds()
+{
+    return {.newGame = TCommand::ID_NEW_GAME,
+            .newGameEn = TCommand::ID_NEW_GAME_EN,
+            .players = TCommand::ID_PLAYERS,
+            .settings = TCommand::ID_SETTINGS,
+            .settingsEn = TCommand::ID_SETTINGS_EN,
+            .language = TCommand::ID_LANGUAGE,
+            .cardBack = TCommand::ID_CARD_BACK,
+            .backgroundColor = TCommand::ID_BACKGROUND_COLOR,
+            .showRanking = TCommand::ID_SHOW_RANKING,
+            .showRankingEn = TCommand::ID_SHOW_RANKING_EN,
+            .resetRanking = TCommand::ID_RESET_RANKING,
+            .manual = TCommand::ID_MANUAL,
+            .manualEn = TCommand::ID_MANUAL_EN,
+            .info = TCommand::ID_INFO};
+}
+
 // A command only one game has, in its game menu after "New game" and on the
 // toolbar after the new-game button.
 struct CGameMenuItem {
