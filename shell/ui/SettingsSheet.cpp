@@ -11,6 +11,8 @@
 #include <QCheckBox>
 #include <QDir>
 #include <QFileDialog>
+#include <QHeaderView>
+#include <QTreeView>
 #include <QFileInfo>
 #include <QFrame>
 #include <QGridLayout>
@@ -92,9 +94,22 @@ QCheckBox* FlagBox(const CStringTable& strings, int languageBase, const CFlagBox
     return box;
 }
 
+// Qt's own chooser, wide enough that size, type and date are whole beside
+// the names (its default width cuts them to "15….KiB").
 QString OpenFile(QWidget* owner, const QString& title, const QString& filter, const QString& folder)
 {
-    return QFileDialog::getOpenFileName(owner, title, folder, filter);
+    QFileDialog dialog(owner, title, folder, filter);
+    dialog.setFileMode(QFileDialog::ExistingFile);
+    dialog.setViewMode(QFileDialog::Detail);
+    dialog.resize(780, 480);
+    if (auto* view = dialog.findChild<QTreeView*>()) {
+        QHeaderView* header = view->header();
+        header->setSectionResizeMode(QHeaderView::ResizeToContents);
+        header->setSectionResizeMode(0, QHeaderView::Stretch);
+    }
+    if (dialog.exec() != QDialog::Accepted)
+        return QString();
+    return dialog.selectedFiles().value(0);
 }
 
 } // namespace
