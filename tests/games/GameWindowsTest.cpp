@@ -19,6 +19,7 @@
 
 #include "drommel/ui/DrommelGame.h"
 #include "quarle/ui/QuarleGame.h"
+#include "platform/qt/ViewWidget.h"
 #include "shell/GameTable.h"
 #include "shell/ui/GameProgram.h"
 #include "shell/ui/GameWindow.h"
@@ -303,6 +304,18 @@ TEST_P(GameWindows, ClosingEndsTheProgramAfterEveryDialog)
         EXPECT_FALSE(gaveUp);
         EXPECT_FALSE(frame.isVisible());
     }
+}
+
+// The window goes no smaller than the whole table at its normal size, with
+// its menu, toolbar and status bar.
+TEST_P(GameWindows, TheWindowKeepsTheWholeTable)
+{
+    CGameWindow& frame = window.Open(GERMAN);
+    frame.resize(420, 300);
+    QApplication::processEvents();
+    EXPECT_GE(frame.Table().width(), Program().minimumTableWidth);
+    EXPECT_GE(frame.Table().height(), Program().minimumTableHeight);
+    EXPECT_TRUE(frame.statusBar()->isVisible());
 }
 
 // A prompt stands over the first pane while pointed at; then the pane's own
