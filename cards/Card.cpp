@@ -1,5 +1,8 @@
 #include "cards/Card.h"
 
+#include <algorithm>
+#include <cstdlib>
+
 #include "cards/CardImages.h"
 #include "platform/DrawContext.h"
 #include "platform/View.h"
@@ -68,29 +71,42 @@ void CCard::MoveTo(CView& window, int newX, int newY)
 }
 
 namespace {
-int StepTowards(int from, int to)
+// A glide used to advance `steps + 1` pixels every 4 ms frame; its length in
+// time stays that, whatever the display's rate.
+constexpr long kNominalFrameMs = 4;
+
+// The point `along` pixels from (fromX, fromY) on the way to (toX, toY):
+// diagonally first, then straight on, as the card has always travelled.
+int Along(int from, int to, int along)
 {
-    return from < to ? from + 1 : from > to ? from - 1 : from;
+    return from < to ? std::min(to, from + along) : std::max(to, from - along);
 }
 } // namespace
 
 void CCard::Glide(CView& window, int targetX, int targetY, int steps)
 {
-    int glideX = x;
-    int glideY = y;
-    int counter = 0;
-    while (glideX != targetX || glideY != targetY) {
-        glideX = StepTowards(glideX, targetX);
-        glideY = StepTowards(glideY, targetY);
-        if (counter < steps) {
-            ++counter;
-        } else {
-            MoveTo(window, glideX, glideY);
-            window.PaceGlideFrame();
-            counter = 0;
-            if (window.GlidesHurried())
+    const int fromX = x;
+    const int fromY = y;
+    const long distance = std::max(std::abs(targetX - fromX), std::abs(targetY - fromY));
+    const long duration = distance / (std::max(steps, 0) + 1) * kNominalFrameMs;
+    const long frame = window.GlideFrameMs();
+    const long start = window.GlideClockMs();
+    bool seen = false;
+    // Each frame shows where the card is when it reaches the screen.
+    for (long elapsed = frame; duration > 0; elapsed = window.GlideClockMs() - start + frame) {
+        long along = distance * std::min(elapsed, duration) / duration;
+        if (along >= distance) {
+            if (seen)
                 break;
+            // Shorter than a frame: seen once half way, so every card of a
+            // deal is seen on its way.
+            along = distance / 2;
         }
+        MoveTo(window, Along(fromX, targetX, static_cast<int>(along)), Along(fromY, targetY, static_cast<int>(along)));
+        window.PaceGlideFrame();
+        seen = true;
+        if (window.GlidesHurried())
+            break;
     }
     MoveTo(window, targetX, targetY);
 }

@@ -43,6 +43,8 @@ public:
     void InvalidateAll(bool erase = true) { m_host.InvalidateAll(erase); }
     void UpdateWindow() { m_host.UpdateNow(); }
     void PaceGlideFrame() { m_host.PaceGlideFrame(); }
+    long GlideClockMs() const { return m_host.GlideClockMs(); }
+    int GlideFrameMs() const { return m_host.GlideFrameMs(); }
     // A glide under way jumps to its end (the person hurried the deal).
     virtual bool GlidesHurried() const { return false; }
     // The colour around the table when the window is wider or taller than

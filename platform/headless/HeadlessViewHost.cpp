@@ -32,6 +32,7 @@ void CHeadlessViewHost::UpdateNow()
 void CHeadlessViewHost::PaceGlideFrame()
 {
     ++glideFrames;
+    m_glideClockMs += FRAME_MS;
     if (m_clock != nullptr)
         m_clock->Advance(FRAME_MS);
 }

@@ -17,6 +17,9 @@ public:
     void InvalidateAll(bool erase) override;
     void UpdateNow() override;
     void PaceGlideFrame() override;
+    // Advances a frame at each paced frame, so glides take their frames
+    // whatever the real time.
+    long GlideClockMs() const override { return m_glideClockMs; }
     void SetCapture() override { captured = true; }
     void ReleaseCapture() override { captured = false; }
     CRect ClientRect() const override { return client; }
@@ -36,4 +39,5 @@ public:
 
 private:
     CHeadlessPlatform* m_clock;
+    long m_glideClockMs = 0;
 };

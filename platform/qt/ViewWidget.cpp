@@ -10,12 +10,15 @@
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QScreen>
 #include <QTimer>
 // Std
+#include <algorithm>
 #include <cmath>
 
 namespace {
-constexpr int FRAME_MS = 4;
+// When the screen does not tell its rate.
+constexpr qreal DEFAULT_REFRESH_HZ = 60;
 // A window being dragged larger sends many sizes; the images are made anew
 // once it rests.
 constexpr int RENDER_DELAY_MS = 120;
@@ -41,6 +44,7 @@ CViewWidget::CViewWidget(const CImageTable& images, QWidget* parent) : QWidget(p
     font.setPixelSize(13);
     font.setBold(true);
     setFont(font);
+    m_glideClock.start();
     m_renderTimer.setSingleShot(true);
     m_renderTimer.setInterval(RENDER_DELAY_MS);
     connect(&m_renderTimer, &QTimer::timeout, this, &CViewWidget::RenderImagesNow);
@@ -114,6 +118,13 @@ void CViewWidget::UpdateNow()
     repaint(dirty);
 }
 
+int CViewWidget::FrameMs() const
+{
+    const qreal rate = screen() != nullptr && screen()->refreshRate() >= 24 ? screen()->refreshRate()
+                                                                           : DEFAULT_REFRESH_HZ;
+    return std::max(1, qRound(1000 / rate));
+}
+
 void CViewWidget::PaceGlideFrame()
 {
     if (!isVisible())
@@ -121,8 +132,9 @@ void CViewWidget::PaceGlideFrame()
     // The rest of the frame goes to the event loop: the window repaints what
     // dialogs uncovered, and a click or key reaches the view at once, which
     // drops it or hurries the deal, rather than finding it queued later.
-    qint64 left = m_frameTimer.isValid() ? FRAME_MS - m_frameTimer.elapsed() : 0;
-    if (left > 0 && left <= FRAME_MS) {
+    const int frame = FrameMs();
+    qint64 left = m_frameTimer.isValid() ? frame - m_frameTimer.elapsed() : 0;
+    if (left > 0 && left <= frame) {
         QEventLoop loop;
         QTimer::singleShot(static_cast<int>(left), Qt::PreciseTimer, &loop, &QEventLoop::quit);
         loop.exec();
@@ -130,6 +142,11 @@ void CViewWidget::PaceGlideFrame()
         QCoreApplication::processEvents();
     }
     m_frameTimer.restart();
+}
+
+long CViewWidget::GlideClockMs() const
+{
+    return static_cast<long>(m_glideClock.elapsed());
 }
 
 void CViewWidget::SetCapture()

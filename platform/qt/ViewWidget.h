@@ -45,6 +45,8 @@ public:
     void InvalidateAll(bool erase) override;
     void UpdateNow() override;
     void PaceGlideFrame() override;
+    long GlideClockMs() const override;
+    int GlideFrameMs() const override { return FrameMs(); }
     void SetCapture() override;
     void ReleaseCapture() override;
     CRect ClientRect() const override;
@@ -77,7 +79,10 @@ private:
     QTimer m_renderTimer;
     CView* m_view = nullptr;
     QRegion m_dirty;
+    // One frame of the screen the table is on.
+    int FrameMs() const;
     QElapsedTimer m_frameTimer;
+    QElapsedTimer m_glideClock;
     QSize m_normalSize;
     bool m_scaling = true;
     CTableScale m_scale{0, 0, width(), height(), false};

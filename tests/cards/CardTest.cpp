@@ -135,16 +135,23 @@ TEST(Card, MoveToInvalidatesOldAndNewPlacesAndRepaintsAtOnce)
     EXPECT_EQ(card.homeX, 10); // a move is not a new home
 }
 
-TEST(Card, GlideRepaintsEveryStepsPlusOnePixels)
+// A glide lasts as long as it did at one frame per `steps + 1` pixels and
+// 4 ms a frame; the display's frames (16 ms here) show where it is by then,
+// diagonally first and then straight on.
+TEST(Card, GlideTakesItsTimeAndShowsWhereTheCardIsByThen)
 {
     struct Case {
         int fromX, fromY, toX, toY, steps;
         std::vector<std::pair<int, int>> repaints;
     };
     const Case cases[] = {
-        {100, 10, 300, 10, 40, {{141, 10}, {182, 10}, {223, 10}, {264, 10}, {300, 10}}},
-        {0, 0, 10, 100, 40, {{10, 41}, {10, 82}, {10, 100}}},
-        {0, 0, 3, 3, 1, {{2, 2}, {3, 3}}},
+        // 200 pixels, 4 frames then: 16 ms, shorter than a frame, seen half way.
+        {100, 10, 300, 10, 40, {{200, 10}, {300, 10}}},
+        {0, 0, 10, 100, 40, {{10, 50}, {10, 100}}},
+        // 160 pixels in steps of 5: 32 frames then, 128 ms, 7 frames on the way now.
+        {0, 0, 160, 40, 4, {{20, 20}, {40, 40}, {60, 40}, {80, 40}, {100, 40}, {120, 40}, {140, 40}, {160, 40}}},
+        // Too short to be a frame, then or now.
+        {0, 0, 3, 3, 40, {{3, 3}}},
         {55, 66, 55, 66, 10, {{55, 66}}},
     };
     for (const Case& c : cases) {
@@ -174,6 +181,6 @@ TEST(Card, ReturnHomeGlidesOrJumps)
     card.MoveTo(view, 400, 10);
     host.updates = 0;
     card.ReturnHome(view, 1, 40);
-    EXPECT_EQ(host.updates, 8); // 300 pixels in steps of 41, then the final move
+    EXPECT_EQ(host.updates, 2); // 300 pixels in 28 ms: one frame on the way, then the final move
     EXPECT_EQ(card.x, 100);
 }

@@ -51,8 +51,10 @@ public:
     void PaceGlideFrame() override
     {
         Paint("glide frame");
-        m_platform.Advance(4);
+        m_platform.Advance(16);
+        m_glideClockMs += 16;
     }
+    long GlideClockMs() const override { return m_glideClockMs; }
     void SetCapture() override {}
     void ReleaseCapture() override {}
     CRect ClientRect() const override { return {0, 0, WIDTH, HEIGHT}; }
@@ -119,6 +121,7 @@ private:
     }
 
     CHeadlessPlatform& m_platform;
+    long m_glideClockMs = 0;
     const CImageTable& m_images;
     QRegion m_dirty;
 };

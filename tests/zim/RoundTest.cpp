@@ -144,7 +144,8 @@ TEST_F(ZimTable, DealingGlidesWhenAnimated)
 {
     doc->settings.AnimateCards = 1;
     Start();
-    EXPECT_GT(host.glideFrames, 20 * 5);
+    // Every dealt card is seen on its way.
+    EXPECT_GE(host.glideFrames, 20);
 }
 
 TEST_F(ZimTable, NextSeatSkipsSeatsOutOfTheGame)
