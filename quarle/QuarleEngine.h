@@ -118,6 +118,8 @@ private:
     void ComputerTurnOnce();
     // Writes panes 1 and 2 when what they show has changed.
     void ShowChangedChoices();
+    // Some seat is a person's: a computer's naming is shown to be confirmed.
+    bool PersonAtTable() const;
     int Name(CNamingRequest::CWhat what, int textId, int preselected, bool readOnly);
 
     CQuarleDoc& m_doc;

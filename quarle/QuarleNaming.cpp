@@ -24,9 +24,20 @@ bool CQuarleEngine::NamingDone() const
     return m_doc.HittingRank != 0 && m_doc.TrumpSuit != 0;
 }
 
+bool CQuarleEngine::PersonAtTable() const
+{
+    for (int seat = 0; seat < SEAT_COUNT; ++seat) {
+        if (m_doc.Seat(seat).Plays != 0 && m_doc.Seat(seat).Computer == 0)
+            return true;
+    }
+    return false;
+}
+
 int CQuarleEngine::Name(CWhat what, int textId, int preselected, bool readOnly)
 {
-    if (!m_namer)
+    // With the computer at every seat (the demo) nobody is there to confirm
+    // a computer's choice: it stands.
+    if (!m_namer || (readOnly && !PersonAtTable()))
         return preselected;
     CNamingRequest request;
     request.what = what;

@@ -207,6 +207,27 @@ TEST_F(QuarleTable, AComputerThatWonTheRoundNamesTheHittingRankAndTheNextTheTrum
     EXPECT_EQ(doc->CurrentSeat, 0);
 }
 
+TEST_F(QuarleTable, WithTheComputerAtEverySeatNobodyIsAskedToConfirmItsNaming)
+{
+    Start();
+    for (int seat = 0; seat < SEAT_COUNT; ++seat)
+        doc->Seat(seat).Computer = 1;
+    engine->RoundWinner = 1;
+    ClearRecords();
+    // The computers would play on for ever: stopped at their first pause
+    // after the naming.
+    platform.onWait = [&](int) {
+        if (doc->TrumpSuit != 0)
+            engine->StopRequested = true;
+    };
+
+    engine->NewRound();
+
+    EXPECT_TRUE(namingRequests.empty());
+    EXPECT_NE(doc->HittingRank, 0);
+    EXPECT_NE(doc->TrumpSuit, 0);
+}
+
 TEST_F(QuarleTable, EscapeKeepsTheSevenAndKaro)
 {
     AllPeople();
