@@ -3,6 +3,7 @@
 #include "platform/MidiCheck.h"
 #include "platform/SmallFile.h"
 #include "platform/WaveCheck.h"
+#include "platform/qt/TuneRenderer.h"
 
 // Qt
 #include <QMetaObject>
@@ -23,22 +24,25 @@ namespace {
 
 // Every effect goes through this one channel, so a new one cuts off the last.
 constexpr int kEffectChannel = 0;
-constexpr int kRate = 44100;
-// 512 frames are 11.6 ms: an effect is heard within about two of them.
-constexpr int kBufferFrames = 512;
+// The effects' own rate, and the tune's: nothing is converted.
+constexpr int kRate = CTuneRenderer::kRate;
+// 1024 frames are 46 ms: an effect is heard within about two of them, and
+// the audio thread wakes only 22 times a second.
+constexpr int kBufferFrames = 1024;
 // Far above any real file (a long General MIDI tune is some 100 KB, our
 // effects below 100 KB), far below what would hurt to hold in memory.
 constexpr std::size_t kMaxTuneBytes = 4 << 20;
 constexpr std::size_t kMaxWaveBytes = 8 << 20;
-// Long enough that quick sounds, as in a computer's turns, keep the device
-// open, short enough that a person's thinking is silent and free.
-constexpr int kCloseAfterSilenceMs = 2000;
-// Even an empty tune lasts longer, with FluidSynth's release tail; ending
-// sooner means its events could not be played at all.
+// Reopening the device costs a few milliseconds; keeping it open costs the
+// audio thread's wake-ups. A fifth of a second bridges the sounds of one
+// move, and a person's thinking is silent and free.
+constexpr int kCloseAfterSilenceMs = 200;
+// A real tune lasts longer; ending sooner means its events could not be
+// played at all.
 constexpr auto kShortestTune = std::chrono::seconds(1);
 
-// Debian's SDL_mixer plays MIDI with FluidSynth and, unless told, only looks
-// for FluidR3_GM.sf2 and the default-GM.sf3 alternative, which may be unset.
+// The General MIDI SoundFonts Debian packages, smallest first;
+// SDL_SOUNDFONTS names another.
 const char* const kSoundFonts[] = {
     "/usr/share/sounds/sf2/TimGM6mb.sf2",
     "/usr/share/sounds/sf2/default-GM.sf2",
@@ -53,6 +57,21 @@ CSdlSoundSystem* s_hookTarget = nullptr;
 bool FileExists(const char* path)
 {
     return std::ifstream(path).good();
+}
+
+std::string SoundFont()
+{
+    const char* chosen = std::getenv("SDL_SOUNDFONTS");
+    if (chosen != nullptr && *chosen != '\0') {
+        const std::string fonts = chosen;
+        return fonts.substr(0, fonts.find(';'));
+    }
+    for (const char* font : kSoundFonts) {
+        if (FileExists(font)) {
+            return font;
+        }
+    }
+    return {};
 }
 
 // SDL_RWFromConstMem refuses an empty block.
@@ -93,13 +112,9 @@ CSdlSoundSystem::~CSdlSoundSystem()
     }
     if (m_deviceOpen) {
         // Taking the hooks away waits for a running one, so none reaches us after.
-        Mix_HookMusicFinished(nullptr);
+        Mix_HookMusic(nullptr, nullptr);
         Mix_ChannelFinished(nullptr);
         Mix_HaltChannel(-1);
-        Mix_HaltMusic();
-    }
-    if (m_music) {
-        Mix_FreeMusic(m_music);
     }
     for (auto& [path, chunk] : m_chunks) {
         Mix_FreeChunk(chunk);
@@ -131,16 +146,6 @@ bool CSdlSoundSystem::OpenAudio()
     // Else SDL turns SIGINT and SIGTERM into SDL_QUIT events that nobody
     // reads, and Ctrl+C would no longer end the program.
     SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
-    Mix_Init(MIX_INIT_MID);
-    const char* fonts = std::getenv("SDL_SOUNDFONTS");
-    if (fonts == nullptr || *fonts == '\0') {
-        for (const char* font : kSoundFonts) {
-            if (FileExists(font)) {
-                Mix_SetSoundFonts(font);
-                break;
-            }
-        }
-    }
 
     const auto open = [this] {
         if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
@@ -173,7 +178,6 @@ bool CSdlSoundSystem::OpenDevice()
     }
     m_deviceOpen = true;
     Mix_AllocateChannels(1);
-    Mix_HookMusicFinished(&CSdlSoundSystem::MusicFinished);
     Mix_ChannelFinished(&CSdlSoundSystem::EffectFinished);
     int rate = 0;
     int channels = 0;
@@ -204,23 +208,18 @@ bool CSdlSoundSystem::Wake()
 
 void CSdlSoundSystem::CloseWhenSilent()
 {
-    if (m_deviceOpen && Mix_Playing(-1) == 0 && Mix_PlayingMusic() == 0) {
+    if (m_deviceOpen && Mix_Playing(-1) == 0 && !m_tuneHooked) {
         m_silence.start();
     }
 }
 
 void CSdlSoundSystem::CloseIfSilent()
 {
-    if (!m_deviceOpen || Mix_Playing(-1) != 0 || Mix_PlayingMusic() != 0) {
+    if (!m_deviceOpen || Mix_Playing(-1) != 0 || m_tuneHooked) {
         return;
     }
-    // A tune that has ended is of no more use: the next start loads it anew.
-    if (m_music) {
-        Mix_FreeMusic(m_music);
-        m_music = nullptr;
-        m_musicData.clear();
-    }
-    Mix_HookMusicFinished(nullptr);
+    // No tune plays on: its samples are of no more use.
+    m_tune.reset();
     Mix_ChannelFinished(nullptr);
     Mix_CloseAudio();
     m_deviceOpen = false;
@@ -317,23 +316,21 @@ bool CSdlSoundSystem::StartMusic(const std::string& name)
     }
     const std::string path = Resolve(name);
     auto data = ReadSmallFile(path, kMaxTuneBytes);
-    if (!data || IsBrokenMidi(*data, path)) {
+    if (!data || IsBrokenMidi(*data, path) || !HasMidiName(path) || m_format != AUDIO_S16SYS) {
         return RefuseTune();
     }
-    m_musicData = std::move(*data);
-    // FluidSynth cannot rewind a tune that has ended: load it anew each time.
-    SDL_RWops* reader = MemoryReader(m_musicData);
-    m_music = reader ? Mix_LoadMUSType_RW(reader, HasMidiName(path) ? MUS_MID : MUS_NONE, 1) : nullptr;
-    if (!m_music) {
-        m_musicData.clear();
-        return RefuseTune();
+    // A loop plays the samples rendered the first time.
+    if (!m_tune || m_tune->Midi() != *data) {
+        m_tune = std::make_shared<CTuneRenderer>(std::move(*data), SoundFont());
     }
     m_livePlay = ++m_play;
+    m_tunePlay = m_play;
     m_musicStarted = Clock::now();
-    if (Mix_PlayMusic(m_music, 0) != 0) {
-        StopMusic(name);
-        return RefuseTune();
-    }
+    m_tunePosition = 0;
+    m_tuneStep = (std::uint64_t{CTuneRenderer::kRate} << 32) / static_cast<std::uint64_t>(m_rate);
+    m_tuneAnnounced = false;
+    Mix_HookMusic(&CSdlSoundSystem::MixTune, this);
+    m_tuneHooked = true;
     return true;
 }
 
@@ -360,14 +357,15 @@ void CSdlSoundSystem::StopMusic(const std::string&)
     if (!m_open) {
         return;
     }
-    if (m_music) {
-        // Runs the hook right here when the tune plays; clearing m_livePlay
-        // turns that notice into an abort.
-        Mix_HaltMusic();
-        Mix_FreeMusic(m_music);
-        m_music = nullptr;
+    if (m_tuneHooked) {
+        // Taking the hook away waits for a running mix, so nothing of the
+        // tune's end is under way after it.
+        Mix_HookMusic(nullptr, nullptr);
+        m_tuneHooked = false;
+        if (!m_tuneAnnounced) {
+            PostTuneEnd(m_play);
+        }
     }
-    m_musicData.clear();
     m_livePlay = 0;
     CloseWhenSilent();
 }
@@ -377,20 +375,46 @@ void CSdlSoundSystem::SetMusicNotifyHandler(std::function<void(int code)> handle
     m_notify = std::move(handler);
 }
 
-// On the audio thread, or inside Mix_HaltMusic, with SDL's audio lock held:
-// no Mix_* calls here.
-void CSdlSoundSystem::MusicFinished()
+// On the audio thread, with SDL's audio lock held: no Mix_* calls here.
+// Writes the tune's samples into the stream, stretched to the device's rate
+// and copied to every channel, then silence once the tune has ended.
+void CSdlSoundSystem::MixTune(void* target, Uint8* stream, int bytes)
 {
-    std::lock_guard lock(s_hookMutex);
-    CSdlSoundSystem* self = s_hookTarget;
-    if (!self) {
-        return;
+    auto* self = static_cast<CSdlSoundSystem*>(target);
+    auto* out = reinterpret_cast<std::int16_t*>(stream);
+    const int frames = bytes / (2 * self->m_channels);
+    const std::size_t first = static_cast<std::size_t>(self->m_tunePosition >> 32);
+    const std::size_t wanted = static_cast<std::size_t>((self->m_tunePosition + self->m_tuneStep * frames) >> 32) + 2;
+    std::int16_t samples[4096];
+    const std::size_t got = self->m_tune->Read(first, samples, std::min(wanted - first, std::size(samples)));
+    int frame = 0;
+    for (; frame < frames; ++frame) {
+        const std::size_t at = static_cast<std::size_t>(self->m_tunePosition >> 32) - first;
+        if (at + 1 >= got) {
+            break;
+        }
+        // Straight between the two nearest samples.
+        const std::int64_t fraction = static_cast<std::int64_t>(self->m_tunePosition & 0xffffffffu);
+        const std::int64_t value = samples[at] + (((samples[at + 1] - samples[at]) * fraction) >> 32);
+        for (int channel = 0; channel < self->m_channels; ++channel) {
+            out[frame * self->m_channels + channel] = static_cast<std::int16_t>(value);
+        }
+        self->m_tunePosition += self->m_tuneStep;
     }
-    const unsigned play = self->m_play;
+    std::fill(out + frame * self->m_channels, out + frames * self->m_channels, std::int16_t{0});
+    const bool ended = self->m_tune->Finished() && first + got >= self->m_tune->Rendered() && frame < frames;
+    if (ended && !self->m_tuneAnnounced) {
+        self->m_tuneAnnounced = true;
+        self->PostTuneEnd(self->m_tunePlay);
+    }
+}
+
+void CSdlSoundSystem::PostTuneEnd(unsigned play)
+{
     // Taken here: the UI thread may be busy long after the end.
     const Clock::time_point endedAt = Clock::now();
     QMetaObject::invokeMethod(
-        self, [self, play, endedAt] { self->Deliver(play, endedAt); }, Qt::QueuedConnection);
+        this, [this, play, endedAt] { Deliver(play, endedAt); }, Qt::QueuedConnection);
 }
 
 // On the audio thread, or inside Mix_HaltChannel, with SDL's audio lock
@@ -419,5 +443,9 @@ void CSdlSoundSystem::Deliver(unsigned play, Clock::time_point endedAt)
         notify(code);
     }
     // Unless the notice started the tune again, all may be silent now.
+    if (play == m_play && m_tuneHooked && m_tuneAnnounced) {
+        Mix_HookMusic(nullptr, nullptr);
+        m_tuneHooked = false;
+    }
     CloseWhenSilent();
 }

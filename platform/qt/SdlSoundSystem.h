@@ -4,21 +4,21 @@
 #include <QObject>
 #include <QTimer>
 // Std
-#include <atomic>
 #include <chrono>
+#include <cstdint>
 #include <functional>
 #include <map>
+#include <memory>
 #include <string>
-#include <vector>
 
 #include "platform/SoundSystem.h"
 
 struct Mix_Chunk;
-typedef struct _Mix_Music Mix_Music;
+class CTuneRenderer;
 
-// Effects and the background tune through SDL_mixer. Lives on the UI thread;
-// SDL and the SoundFont are loaded with the first sound, not before the
-// table is on screen.
+// Effects through SDL_mixer and the background tune, rendered once by
+// FluidSynth and looped from memory (CTuneRenderer). Lives on the UI thread;
+// SDL is opened with the first sound, not before the table is on screen, and
 // the tune's end is posted back to it. Without an audio device it mixes into
 // SDL's dummy driver, so notices still come on time; when not even that opens,
 // every call does nothing. One instance at a time: SDL_mixer's finished hooks
@@ -52,11 +52,14 @@ public:
     bool IsOpen();
     // The device is open: something plays, or did so a moment ago.
     bool DeviceOpen() const { return m_deviceOpen; }
+    // A tune is being played (or its end is still to be told).
+    bool TunePlaying() const { return m_tuneHooked; }
 
 private:
     using Clock = std::chrono::steady_clock;
 
-    static void MusicFinished();
+    static void MixTune(void* target, unsigned char* stream, int bytes);
+    void PostTuneEnd(unsigned play);
     static void EffectFinished(int channel);
     // Opens the device again when silence closed it; false if it will not.
     bool Wake();
@@ -82,13 +85,19 @@ private:
     unsigned short m_format = 0;
     std::map<std::string, Mix_Chunk*> m_chunks;
     Mix_Chunk* m_beep = nullptr;
-    Mix_Music* m_music = nullptr;
-    // The tune's file, kept while SDL may still read from it.
-    std::vector<char> m_musicData;
+    // The last tune started, rendered or being rendered.
+    std::shared_ptr<CTuneRenderer> m_tune;
+    // Mixed in on the audio thread while hooked. The position is in the
+    // tune's samples, 32.32 fixed point; the step is one device frame.
+    bool m_tuneHooked = false;
+    bool m_tuneAnnounced = false;
+    unsigned m_tunePlay = 0;
+    std::uint64_t m_tunePosition = 0;
+    std::uint64_t m_tuneStep = 0;
     Clock::time_point m_musicStarted;
     std::function<void(int)> m_notify;
-    // Counts the plays; read by the finished hook on the audio thread.
-    std::atomic<unsigned> m_play{0};
+    // Counts the plays.
+    unsigned m_play = 0;
     // The play still owed a notice, 0 once stopped. The end of any other play
     // was overtaken by a stop or a new start and is reported as aborted.
     unsigned m_livePlay = 0;

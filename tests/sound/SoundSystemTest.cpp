@@ -142,11 +142,12 @@ protected:
     qint64 Frames() const { return QFileInfo(m_output).size() / (2 * m_channels); }
     qint64 Seconds(double seconds) const { return static_cast<qint64>(seconds * m_rate); }
 
-    // Waits until the mix has run on for `seconds` more.
+    // Waits until the mix has run on for `seconds` more, or the silence
+    // after the last sound has closed the device.
     void RunFor(double seconds)
     {
         const qint64 until = Frames() + Seconds(seconds);
-        ASSERT_TRUE(WaitFor([&] { return Frames() >= until; }));
+        ASSERT_TRUE(WaitFor([&] { return Frames() >= until || !m_sound->DeviceOpen(); }));
     }
 
     std::vector<std::int16_t> Mix() const
@@ -212,7 +213,7 @@ protected:
     std::unique_ptr<CSdlSoundSystem> m_sound;
     // The disk driver takes the format the sound system asks for.
     const int m_channels = 2;
-    const int m_rate = 44100;
+    const int m_rate = 22050;
 };
 
 TEST_F(SoundTest, EffectsReachTheOutputAndTheNextCutsOffTheLast)
@@ -239,8 +240,7 @@ TEST_F(SoundTest, EffectsReachTheOutputAndTheNextCutsOffTheLast)
     EXPECT_NEAR(Hertz(mix, first, first + Seconds(0.05)), 440, 25);
     EXPECT_NEAR(Hertz(mix, last - Seconds(0.06), last), 880, 40);
     // The long tone stopped where the short one began.
-    const qint64 end = static_cast<qint64>(mix.size()) / m_channels;
-    EXPECT_GT(end - last, Seconds(0.3));
+    EXPECT_LT(last - first, Seconds(0.15 + 0.15 + 0.1));
 }
 
 // Files that are no sound to play; each must act as a missing one.
@@ -416,24 +416,25 @@ TEST_F(SoundTest, StoppedTuneIsAnnouncedAsAbortedAndNotRestarted)
     const qint64 stopFrame = Frames();
     RunFor(0.4);
     EXPECT_EQ(codes, std::vector<int>{MUSIC_NOTIFY_ABORTED});
-    EXPECT_EQ(Mix_PlayingMusic(), 0);
+    EXPECT_FALSE(m_sound->TunePlaying());
+    // Silent soon after the stop (the device, closed in the silence, starts
+    // its file anew when it opens again).
+    EXPECT_LT(Peak(Mix(), stopFrame + Seconds(0.15), stopFrame + Seconds(0.4)), kSilence);
 
     // Stopped after it ended but before its end was announced: the stop wins.
     codes.clear();
     ASSERT_TRUE(m_sound->StartMusic("tune.mid"));
     QDeadlineTimer deadline(15000);
-    while (Mix_PlayingMusic() && !deadline.hasExpired()) {
+    // Ended on the audio thread, its end not yet told on this one.
+    while (LastSound(Mix()) < 0 || Peak(Mix(), Frames() - Seconds(0.3), Frames()) > kSilence) {
+        ASSERT_FALSE(deadline.hasExpired());
         QThread::msleep(5);
     }
-    ASSERT_EQ(Mix_PlayingMusic(), 0);
     m_sound->StopMusic("tune.mid");
     RunFor(0.2);
     EXPECT_EQ(codes, std::vector<int>{MUSIC_NOTIFY_ABORTED});
-    EXPECT_EQ(Mix_PlayingMusic(), 0);
+    EXPECT_FALSE(m_sound->TunePlaying());
     Close();
-
-    const auto mix = Mix();
-    EXPECT_LT(Peak(mix, stopFrame + Seconds(0.15), stopFrame + Seconds(0.4)), kSilence);
 }
 
 TEST_F(SoundTest, UnplayableTunesAreRefused)
@@ -503,7 +504,7 @@ TEST_F(SoundTest, TuneThatEndsAtOnceIsAnnouncedUnplayableAndNotRestarted)
     ASSERT_TRUE(WaitFor([&] { return !codes.empty(); })) << "its end never announced";
     RunFor(0.5);
     EXPECT_EQ(codes, std::vector<int>{MUSIC_NOTIFY_UNPLAYABLE});
-    EXPECT_EQ(Mix_PlayingMusic(), 0);
+    EXPECT_FALSE(m_sound->TunePlaying());
 }
 
 }  // namespace
