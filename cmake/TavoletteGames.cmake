@@ -18,6 +18,8 @@ macro(tavolette_add_game name)
     tavolette_plain_library(${_tavolette_library})
   endforeach()
   tavolette_fast_executable(${name})
+  # Loaded at run time: built with the program, not linked to it.
+  add_dependencies(${name} tavolette_sound)
   install(TARGETS ${name} RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
   list(APPEND TAVOLETTE_GAMES ${name})
 endmacro()

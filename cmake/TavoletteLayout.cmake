@@ -18,6 +18,20 @@ function(tavolette_data_from_bindir out)
 endfunction()
 
 tavolette_data_from_bindir(TAVOLETTE_DATA_FROM_BINDIR)
+
+# The sound module goes with the architecture's libraries, found the same way.
+set(TAVOLETTE_INSTALL_LIBDIR "${CMAKE_INSTALL_LIBDIR}/tavolette" CACHE STRING
+    "Folder of the programs' sound module, relative to the prefix")
+function(tavolette_lib_from_bindir out)
+  set(prefix "/prefix")
+  cmake_path(ABSOLUTE_PATH CMAKE_INSTALL_BINDIR BASE_DIRECTORY ${prefix} OUTPUT_VARIABLE bindir)
+  cmake_path(ABSOLUTE_PATH TAVOLETTE_INSTALL_LIBDIR BASE_DIRECTORY ${prefix} OUTPUT_VARIABLE libdir)
+  file(RELATIVE_PATH relative ${bindir} ${libdir})
+  set(${out} ${relative} PARENT_SCOPE)
+endfunction()
+tavolette_lib_from_bindir(TAVOLETTE_LIB_FROM_BINDIR)
+cmake_path(APPEND CMAKE_RUNTIME_OUTPUT_DIRECTORY ${TAVOLETTE_LIB_FROM_BINDIR} OUTPUT_VARIABLE _tavolette_lib_dir)
+cmake_path(NORMAL_PATH _tavolette_lib_dir OUTPUT_VARIABLE TAVOLETTE_BUILD_LIB_DIR)
 cmake_path(APPEND CMAKE_RUNTIME_OUTPUT_DIRECTORY ${TAVOLETTE_DATA_FROM_BINDIR} OUTPUT_VARIABLE _tavolette_data_root)
 cmake_path(NORMAL_PATH _tavolette_data_root OUTPUT_VARIABLE TAVOLETTE_BUILD_DATA_ROOT)
 # Ends in '/': the tests name a game's folder as ${TAVOLETTE_BUILD_DATA_ROOT}zim/.
@@ -29,7 +43,7 @@ endif()
 # one would name a file of the calling folder).
 macro(tavolette_data_lookup source directory)
   set_source_files_properties(${source} DIRECTORY ${directory} PROPERTIES
-    COMPILE_DEFINITIONS "TAVOLETTE_DATA_FROM_BINDIR=\"${TAVOLETTE_DATA_FROM_BINDIR}\"")
+    COMPILE_DEFINITIONS "TAVOLETTE_DATA_FROM_BINDIR=\"${TAVOLETTE_DATA_FROM_BINDIR}\";TAVOLETTE_LIB_FROM_BINDIR=\"${TAVOLETTE_LIB_FROM_BINDIR}\"")
 endmacro()
 
 # Folders the install makes are 0755 whatever the umask, as a package needs.

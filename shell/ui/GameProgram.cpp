@@ -12,7 +12,8 @@
 #include "platform/StringTable.h"
 #include "platform/headless/HeadlessPlatform.h"
 #include "platform/qt/QtPlatform.h"
-#include "platform/qt/SdlSoundSystem.h"
+#include "platform/qt/DeferredSoundSystem.h"
+#include "platform/qt/SoundModule.h"
 #include "shell/DataDirectory.h"
 #include "shell/GameConfig.h"
 #include "shell/GameDoc.h"
@@ -111,8 +112,11 @@ int RunDesktop(const CGameProgram& game, int argc, char** argv)
     QApplication app(argc, argv);
     QApplication::setApplicationName(QString::fromStdString(game.title));
     QApplication::setDesktopFileName(QString::fromStdString("tavolette-" + game.name));
-    std::string dataDirectory = DataDirectoryFor(QApplication::applicationFilePath().toStdString(), game.name);
-    auto sound = std::make_unique<CSdlSoundSystem>(dataDirectory);
+    const std::string program = QApplication::applicationFilePath().toStdString();
+    std::string dataDirectory = DataDirectoryFor(program, game.name);
+    auto sound = std::make_unique<CDeferredSoundSystem>(SoundModuleFor(program, kSoundModuleName), dataDirectory);
+    // Read in once the start screen is up, before the first deal's sounds.
+    QTimer::singleShot(50, [loader = sound.get()] { loader->LoadInBackground(); });
     CQtPlatform platform(QString::fromStdString(strings.Load(game.facts().titleText)), std::move(sound));
 
     std::unique_ptr<CGameDoc> doc = game.makeDoc(platform);

@@ -2,6 +2,10 @@
 // CMakeLists.txt), as a player's machine has it: each program finds its data
 // folder inside the tree, every file it opens there is installed, and the
 // menu entry, icons, manual pages and AppStream file point at each other.
+
+// POSIX
+#include <dlfcn.h>
+
 #include <gtest/gtest.h>
 #include <zlib.h>
 
@@ -19,6 +23,7 @@
 
 #include "InstallGameList.h"
 #include "platform/headless/HeadlessPlatform.h"
+#include "platform/qt/SoundModule.h"
 #include "shell/DataDirectory.h"
 
 namespace {
@@ -134,6 +139,18 @@ TEST_P(InstallTree, TheProgramFindsItsDataFolderInsideTheTree)
     // Not the build tree's copy: the lookup goes from the installed binary.
     EXPECT_TRUE(Inside(Data(), kTree)) << Data();
     EXPECT_TRUE(fs::is_directory(Data())) << Data();
+}
+
+// Read in at run time, so no linker would miss it: the program's own lookup
+// must find it in the tree, and it must load.
+TEST_P(InstallTree, TheProgramFindsAndLoadsItsSoundModuleInsideTheTree)
+{
+    const fs::path module = SoundModuleFor(Program().string(), kSoundModuleName);
+    EXPECT_TRUE(Inside(module, kTree)) << module;
+    ASSERT_TRUE(fs::is_regular_file(module)) << module;
+    void* handle = dlopen(module.c_str(), RTLD_NOW | RTLD_LOCAL);
+    ASSERT_NE(handle, nullptr) << dlerror();
+    EXPECT_NE(dlsym(handle, kSoundModuleEntry), nullptr);
 }
 
 TEST_P(InstallTree, EverySoundTuneManualAndIconTheProgramOpensIsInstalled)
