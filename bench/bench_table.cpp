@@ -112,6 +112,7 @@ int main(int argc, char** argv)
         doc->Common().CardSpeed = speed;
         std::vector<double> millis;
         std::vector<double> frameMicros;
+        std::vector<double> framesPerCard;
         for (int run = 0; run < runs; ++run) {
             counter.paints = 0;
             double cpu = ProcessCpuSeconds();
@@ -121,9 +122,14 @@ int main(int argc, char** argv)
             cpu = ProcessCpuSeconds() - cpu;
             millis.push_back(std::chrono::duration<double, std::milli>(took).count());
             frameMicros.push_back(counter.paints > 0 ? cpu * 1e6 / counter.paints : 0);
+            int dealt = 0;
+            for (int seat = 0; seat < SEAT_COUNT; ++seat)
+                dealt += doc->Seat(seat).hand.GetCount();
+            framesPerCard.push_back(dealt > 0 ? double(counter.paints) / dealt : 0);
         }
         std::printf("deal_ms_%d %.0f\n", speed, Median(millis));
         std::printf("frame_us_%d %.0f\n", speed, Median(frameMicros));
+        std::printf("frames_per_card_%d %.1f\n", speed, Median(framesPerCard));
     }
     window.Game().RequestStop();
     return 0;

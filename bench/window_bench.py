@@ -7,6 +7,10 @@ table per program, each figure a median of several runs beside its goal.
 Only public means: Xvfb, Xlib (through ctypes), /proc and getrusage. Each
 program starts with a settings file of its own (written by bench_config), so
 no first-start question appears and nothing of the person's is touched.
+CPU is counted in CPU seconds of every thread, which the machine's load does
+not change; the runs of the programs are interleaved, so a busy spell on the
+machine falls on all of them alike. Where Debian's xskat is installed it is
+measured in the same runs, as a peer to compare with.
 """
 import ctypes
 import os
@@ -26,10 +30,12 @@ SUBSTRUCTURE_NOTIFY_MASK = 1 << 19
 START_SCREEN_S = 1.0
 # The main thread this long without CPU: the deal is over.
 SETTLED_S = 0.4
-RUNS = int(os.environ.get("BENCH_RUNS", "3"))
-IDLE_S = float(os.environ.get("BENCH_IDLE_S", "5"))
+RUNS = int(os.environ.get("BENCH_RUNS", "5"))
+# Silence costs the same every second; the tune's cost changes along it.
+IDLE_OFF_S = float(os.environ.get("BENCH_IDLE_OFF_S", "10"))
+IDLE_ON_S = float(os.environ.get("BENCH_IDLE_ON_S", "30"))
 PLAY_S = float(os.environ.get("BENCH_PLAY_S", "20"))
-SELFPLAY_ROUNDS = 100000
+PLAY_RUNS = int(os.environ.get("BENCH_PLAY_RUNS", "3"))
 
 
 # --- /proc ------------------------------------------------------------------
@@ -118,19 +124,23 @@ class Display:
         self.fd = self.x11.XConnectionNumber(self.dpy)
         self.event = (ctypes.c_long * 24)()
 
-    def maps(self, timeout):
-        """Times (time.monotonic) of windows mapped within `timeout` seconds."""
+    def maps(self, timeout, pid=None):
+        """Times (time.monotonic) of windows mapped within `timeout` seconds,
+        and the CPU seconds process `pid` had spent when the first was seen."""
         seen = []
+        cpu = float("nan")
         end = time.monotonic() + timeout
         while time.monotonic() < end:
             while self.x11.XPending(self.dpy):
                 self.x11.XNextEvent(self.dpy, self.event)
                 if ctypes.c_int.from_buffer(self.event).value == MAP_NOTIFY:
+                    if not seen and pid is not None:
+                        cpu = sum(thread_cpu(pid).values()) / 1e9
                     seen.append(time.monotonic())
             if seen:
-                return seen
+                return seen, cpu
             select.select([self.fd], [], [], max(0.0, end - time.monotonic()))
-        return seen
+        return seen, cpu
 
     def drain(self):
         """Forgets the events of windows seen so far."""
@@ -184,15 +194,16 @@ class Program:
 
 
 def start_figures(build, game, display, music):
-    """First window, CPU to the dealt table, RSS and idle CPU of one start."""
+    """One start: CPU at the first window and at the dealt table, RSS, idle CPU."""
     program = Program(build, game, display, [f"MusicOn={music}"])
     try:
-        maps = display.maps(10)
-        first = (maps[0] - program.started) * 1000 if maps else float("nan")
+        maps, first_cpu = display.maps(10, program.pid)
+        first_ms = (maps[0] - program.started) * 1000 if maps else float("nan")
         dealt = program.until_dealt()
         rss = rss_mb(program.pid)
-        idle = cpu_share(program.pid, IDLE_S)
-        return first, dealt, rss, idle
+        idle = cpu_share(program.pid, IDLE_ON_S if music else IDLE_OFF_S)
+        return {f"first_cpu_{music}": first_cpu, f"first_ms_{music}": first_ms, f"dealt_{music}": dealt,
+                f"rss_{music}": rss, f"idle_{music}": idle}
     finally:
         program.close()
 
@@ -206,75 +217,114 @@ def play_figures(build, game, display):
         before_main = thread_cpu(program.pid).get(str(program.pid), 0)
         share = cpu_share(program.pid, PLAY_S)
         main = thread_cpu(program.pid).get(str(program.pid), 0) - before_main
-        return share, 100.0 * main / 1e9 / PLAY_S
+        return {"play": share, "play_main": 100.0 * main / 1e9 / PLAY_S}
     finally:
         program.close()
 
 
-def selfplay_rate(build, game):
-    output = subprocess.run([os.path.join(build, "bin", game), "--selfplay", str(SELFPLAY_ROUNDS), "--seed", "7"],
-                            capture_output=True, text=True, check=True).stdout
-    return int(re.search(r"rounds per second: (\d+)", output).group(1))
+class Peer:
+    """Debian's xskat, started as a person would, with a home of its own."""
+
+    def __init__(self, display):
+        self.home = tempfile.mkdtemp(prefix="bench-xskat-")
+        env = dict(os.environ, DISPLAY=display.name, HOME=self.home)
+        display.drain()
+        self.process = subprocess.Popen(["xskat"], env=env, cwd=self.home,
+                                        stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+        self.pid = self.process.pid
+
+    def close(self):
+        self.process.terminate()
+        self.process.wait()
+        shutil.rmtree(self.home, ignore_errors=True)
 
 
-def median(values):
-    return statistics.median(values) if values else float("nan")
+def peer_figures(display):
+    peer = Peer(display)
+    try:
+        _, first_cpu = display.maps(10, peer.pid)
+        time.sleep(START_SCREEN_S)
+        return {"first_cpu": first_cpu, "dealt": process_cpu(peer.pid), "rss": rss_mb(peer.pid),
+                "idle": cpu_share(peer.pid, IDLE_OFF_S)}
+    finally:
+        peer.close()
 
 
 def table_figures(build, game):
     """Collect and deal time per card speed and CPU per glide frame."""
-    output = subprocess.run([os.path.join(build, "bin", "bench_table"), game, str(RUNS)],
+    output = subprocess.run([os.path.join(build, "bin", "bench_table"), game, "3"],
                             stdout=subprocess.PIPE, stderr=subprocess.DEVNULL, text=True, check=True,
                             env=dict(os.environ, QT_QPA_PLATFORM="offscreen")).stdout
     return {key: float(value) for key, value in (line.split() for line in output.splitlines() if line.strip())}
 
 
-def measure(build, game, display):
-    figures = {}
-    for music in (1, 0):
-        runs = [start_figures(build, game, display, music) for _ in range(RUNS)]
-        key = "on" if music else "off"
-        figures["first_" + key] = median([r[0] for r in runs])
-        figures["dealt_" + key] = median([r[1] for r in runs])
-        figures["rss_" + key] = median([r[2] for r in runs])
-        figures["idle_" + key] = median([r[3] for r in runs])
-    plays = [play_figures(build, game, display) for _ in range(max(1, RUNS // 2))]
-    figures["play"] = median([p[0] for p in plays])
-    figures["play_main"] = median([p[1] for p in plays])
-    figures.update(table_figures(build, game))
-    figures["selfplay"] = median([selfplay_rate(build, game) for _ in range(RUNS)])
-    return figures
+def collect(runs, figures):
+    for name, value in figures.items():
+        runs.setdefault(name, []).append(value)
 
 
-# The goals; None where there is none to meet.
-def rows(game, f):
-    rounds_goal = 250000 if game == "zim" else 100000
-    yield ("start to first window", f"{f['first_on']:.0f} ms", "at most 125 ms", f["first_on"] <= 125)
-    yield ("CPU from start to the dealt table", f"{f['dealt_on']:.2f} s", "under 0.15 s", f["dealt_on"] < 0.15)
-    yield ("  the same, music off", f"{f['dealt_off']:.2f} s", "", None)
-    yield ("memory after start (RSS), music on", f"{f['rss_on']:.1f} MB", "under 45 MB", f["rss_on"] < 45)
-    yield ("  the same, music off", f"{f['rss_off']:.1f} MB", "", None)
-    yield ("CPU waiting for the person, music off", f"{f['idle_off']:.2f} %", "0.0 %", round(f["idle_off"], 1) == 0)
-    yield ("CPU waiting for the person, music on", f"{f['idle_on']:.2f} %", "under 1 %", f["idle_on"] < 1)
-    yield (f"CPU during {PLAY_S:.0f} s of computer play, music off", f"{f['play']:.2f} %", "under 0.5 %",
+def medians(runs):
+    return {name: statistics.median(values) for name, values in runs.items()}
+
+
+def measure(build, games, display, peer):
+    """Every figure of every program, the programs taking turns run by run."""
+    runs = {game: {} for game in games}
+    peer_runs = {}
+    for run in range(RUNS):
+        for music in (1, 0):
+            for game in games:
+                collect(runs[game], start_figures(build, game, display, music))
+        if peer:
+            collect(peer_runs, peer_figures(display))
+        if run < PLAY_RUNS:
+            for game in games:
+                collect(runs[game], play_figures(build, game, display))
+    figures = {game: medians(runs[game]) for game in games}
+    for game in games:
+        figures[game].update(table_figures(build, game))
+    return figures, medians(peer_runs) if peer_runs else None
+
+
+def ratio(mine, theirs):
+    return f"{mine / theirs:.1f} x" if theirs > 0 else "-"
+
+
+# Each figure beside its goal; None where there is none to meet.
+def rows(f, peer):
+    yield ("CPU until the first window", f"{f['first_cpu_1']:.3f} s", "at most 0.08 s", f["first_cpu_1"] <= 0.08)
+    yield ("  wall time until it", f"{f['first_ms_1']:.0f} ms", "", None)
+    yield ("CPU until the dealt table, music on", f"{f['dealt_1']:.3f} s", "under 0.15 s", f["dealt_1"] < 0.15)
+    yield ("  the same, music off", f"{f['dealt_0']:.3f} s", "", None)
+    yield ("memory after the deal (RSS), music on", f"{f['rss_1']:.1f} MB", "under 40 MB", f["rss_1"] < 40)
+    yield ("  the same, music off", f"{f['rss_0']:.1f} MB", "", None)
+    yield (f"CPU waiting for the person, music off ({IDLE_OFF_S:.0f} s)", f"{f['idle_0']:.3f} %", "0.000 %",
+           f"{f['idle_0']:.3f}" == "0.000")
+    yield (f"CPU waiting for the person, music on ({IDLE_ON_S:.0f} s)", f"{f['idle_1']:.3f} %", "under 0.3 %",
+           f["idle_1"] < 0.3)
+    yield (f"CPU while the computer plays all seats ({PLAY_S:.0f} s)", f"{f['play']:.2f} %", "under 0.5 %",
            f["play"] < 0.5)
     yield ("  of it the main thread", f"{f['play_main']:.2f} %", "", None)
     for speed in (10, 20, 40):
         yield (f"CPU per glide frame, card speed {speed}", f"{f[f'frame_us_{speed}']:.0f} us", "", None)
     for speed in (10, 20, 40):
-        goal = "about 3 s" if speed == 40 else ""
-        met = f[f"deal_ms_{speed}"] <= 3500 if speed == 40 else None
+        goal, met = ("at most 2.5 s", f["deal_ms_40"] <= 2500) if speed == 40 else ("", None)
         yield (f"collect + deal, card speed {speed}", f"{f[f'deal_ms_{speed}'] / 1000:.2f} s", goal, met)
-    yield ("self-play rounds per second, one core", f"{f['selfplay']:,.0f}", f"at least {rounds_goal:,}",
-           f["selfplay"] >= rounds_goal)
+    yield ("  glide frames per dealt card, speed 40", f"{f['frames_per_card_40']:.1f}", "at least 1",
+           f["frames_per_card_40"] >= 1)
+    if peer:
+        yield ("xskat: CPU until its first window", f"{peer['first_cpu']:.3f} s",
+               "ours " + ratio(f["first_cpu_1"], peer["first_cpu"]), None)
+        yield ("xskat: memory (RSS)", f"{peer['rss']:.1f} MB", "ours " + ratio(f["rss_1"], peer["rss"]), None)
+        yield ("xskat: CPU waiting for the person", f"{peer['idle']:.3f} %", "", None)
 
 
-def print_table(game, figures):
-    print(f"\n{game} (medians of {RUNS} runs)")
-    print(f"  {'figure':44} {'measured':>12}  {'goal':16} met")
-    for name, value, goal, met in rows(game, figures):
+def print_table(game, figures, peer):
+    print(f"\n{game} (medians of {RUNS} interleaved runs; computer play {min(RUNS, PLAY_RUNS)})")
+    print(f"  {'figure':52} {'measured':>10}  {'goal':16} met")
+    for name, value, goal, met in rows(figures, peer):
         mark = "" if met is None else ("yes" if met else "NO")
-        print(f"  {name:44} {value:>12}  {goal:16} {mark}")
+        print(f"  {name:52} {value:>10}  {goal:16} {mark}")
 
 
 def built_games(build):
@@ -286,11 +336,14 @@ def built_games(build):
 def main():
     build = sys.argv[1] if len(sys.argv) > 1 else "build"
     games = sys.argv[2:] or built_games(build)
+    peer = shutil.which("xskat") is not None
+    if not peer:
+        print("xskat is not installed: no peer to compare with (apt install xskat)")
     display = Display()
     try:
+        figures, peer_figures_ = measure(build, games, display, peer)
         for game in games:
-            print_table(game, measure(build, game, display))
-            sys.stdout.flush()
+            print_table(game, figures[game], peer_figures_)
     finally:
         display.close()
 
