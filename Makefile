@@ -44,6 +44,7 @@ bench: configure
 	@WITH_BENCH=1 scripts/install-deps
 	cmake --build $(BUILD) -j $(JOBS) --target window_bench_programs
 	python3 bench/window_bench.py $(BUILD)
+	python3 bench/selfplay_bench.py $(BUILD)
 
 # Every fuzz target for FUZZ_SECONDS; what they find is kept in
 # $(BUILD)/fuzz/long-runs, so the next run goes on from there.

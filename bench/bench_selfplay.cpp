@@ -1,5 +1,6 @@
-// Rounds per second of each game with the computer at all four seats; the
-// goal is at least 100,000 on one core.
+// Rounds per second of each game with the computer at all four seats, in
+// process and without the program's start: for profiling the engines.
+// bench/selfplay_bench.py measures the programs themselves against the goals.
 #include <benchmark/benchmark.h>
 
 #include "BenchGameSelfPlay.h"

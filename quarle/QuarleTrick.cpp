@@ -49,7 +49,7 @@ void CQuarleEngine::PlayCard(int number, bool glide)
     } else {
         m_screen.MoveCard(card, place.x, place.y);
     }
-    m_doc.PlaySound(SOUND_CARD);
+    PlaySound(SOUND_CARD);
     m_doc.TakeFromSeat(number);
     card.ShowBack(0);
     m_screen.RepaintPile(place);

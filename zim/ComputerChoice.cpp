@@ -13,36 +13,55 @@ namespace {
 // The current seat's hand as one bit per card number. Every suit and rank
 // is exactly one card, and the hand is sorted by number, so "the first
 // matching card of the hand" is the lowest set bit among the candidates.
-// Only the cards the rules allow now are indexed, so every choice is one the
-// rules accept.
+// Only cards the rules allow now are found, so every choice is one the rules
+// accept. A card is judged when a search first reaches it, and only once:
+// most searches stop at the first card they look at.
 class CHandIndex {
 public:
-    explicit CHandIndex(const CZimDoc& doc)
+    CHandIndex(const CZimDoc& doc, const CZimTurn& turn) : m_doc(doc), m_turn(turn)
     {
-        const CZimTurn turn = doc.Turn();
-        doc.Seat(doc.CurrentSeat).hand.ForEach([&](int number) {
-            const CCard& card = doc.Card(number);
-            if (JudgeLay(turn, doc.settings, card.suit, card.rank).legal)
-                m_cards |= std::uint64_t{1} << number;
-        });
+        doc.Seat(doc.CurrentSeat).hand.ForEach([&](int number) { m_held |= std::uint64_t{1} << number; });
     }
 
-    // As FindInHand: suit or rank 0 matches any.
+    // As FindInHand among the allowed cards: suit or rank 0 matches any.
     int Find(int suit, int rank) const
     {
-        std::uint64_t candidates = m_cards;
+        std::uint64_t candidates = m_held;
         if (suit != 0)
             candidates &= std::uint64_t{0xFF} << (8 * BlockOfSuit(suit) + 1);
         if (rank != 0)
             candidates &= std::uint64_t{0x01010101} << (rank - RANK_SEVEN + 1);
-        return candidates == 0 ? -1 : std::countr_zero(candidates);
+        while (candidates != 0) {
+            int number = std::countr_zero(candidates);
+            if (Allowed(number))
+                return number;
+            candidates &= candidates - 1;
+        }
+        return -1;
     }
 
 private:
     // Zim's suit codes by block: Karo, Herz, Pik (4), Kreuz (3).
     static int BlockOfSuit(int suit) { return suit == 4 ? 2 : suit == 3 ? 3 : suit - 1; }
 
-    std::uint64_t m_cards = 0; // bit n: card n, 1 to 32
+    bool Allowed(int number) const
+    {
+        std::uint64_t bit = std::uint64_t{1} << number;
+        if ((m_judged & bit) == 0) {
+            const CCard& card = m_doc.Card(number);
+            if (JudgeLay(m_turn, m_doc.settings, card.suit, card.rank).legal)
+                m_allowed |= bit;
+            m_judged |= bit;
+        }
+        return (m_allowed & bit) != 0;
+    }
+
+    const CZimDoc& m_doc;
+    const CZimTurn& m_turn;
+    std::uint64_t m_held = 0; // bit n: card n, 1 to 32
+    // What the rules said of the cards judged so far.
+    mutable std::uint64_t m_judged = 0;
+    mutable std::uint64_t m_allowed = 0;
 };
 
 // Dearest cards first: they count most against a seat left holding them.
@@ -101,7 +120,8 @@ int ChooseCard(const CZimDoc& doc)
     if (top <= 0)
         return CHOICE_DRAW;
     const CCard& onTop = doc.Card(top);
-    CHandIndex hand(doc);
+    const CZimTurn turn = doc.Turn();
+    CHandIndex hand(doc, turn);
     if (doc.settings.RuleAnythingOnFirstJack != 0 && doc.FirstJackFree != 0)
         return hand.Find(0, 0);
     if (onTop.rank == RANK_SEVEN && doc.PendingDraws > 0)

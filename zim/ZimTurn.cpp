@@ -97,7 +97,7 @@ void CZimEngine::LayCard(int number, int glide)
     } else {
         m_screen.MoveCard(card, m_doc.DiscardPile.x, m_doc.DiscardPile.y);
     }
-    m_doc.PlaySound(SOUND_CARD);
+    PlaySound(SOUND_CARD);
     m_doc.TakeFromSeat(number);
     card.ShowBack(0);
     if (card.rank == RANK_SEVEN) {
@@ -189,6 +189,10 @@ void CZimEngine::ChooseWish()
 
 void CZimEngine::ShowStatus()
 {
+    // Called several times a turn; with nobody looking and no sound (as in
+    // self-play) there is nothing to do.
+    if (!m_watched && m_settings.SoundOn == 0)
+        return;
     if (m_doc.WishedSuit != 0 && m_doc.settings.SoundOn != 0 && m_doc.PendingDraws == 0)
         m_doc.PlaySound(WishSound(m_doc.WishedSuit, m_doc.German()));
     if (!m_screen.Watched())
