@@ -41,7 +41,10 @@ void CRoundFlow::StartFirstRound()
         card.covered = 0;
     }
     BeforeFirstRound();
-    NewRound();
+    if (!ResumeKeptGame()) {
+        RestartKeptGame();
+        NewRound();
+    }
     if (m_settings.MusicOn != 0)
         m_game.platform.Sound().StartMusic(m_settings.MidiFile);
 }
@@ -250,6 +253,7 @@ void CRoundFlow::EndGame()
     m_dialogs.ShowGameResults();
     m_game.ResetScores();
     record.Event("gameover", {});
+    RestartKeptGame();
 }
 
 void CRoundFlow::RecordSeats()
