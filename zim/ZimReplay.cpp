@@ -7,41 +7,12 @@
 #include "zim/LayVerdict.h"
 #include "zim/ZimDoc.h"
 
-namespace {
-
-bool IsCard(int card)
+CZimReplay::CZimReplay(CZimDoc& doc, int& passesWithoutCards)
+    : CRoundReplay(doc), m_zim(doc), m_passes(passesWithoutCards)
 {
-    return card >= 1 && card < CARD_COUNT;
 }
 
-bool IsSeat(int seat)
-{
-    return seat >= 0 && seat < SEAT_COUNT;
-}
-
-} // namespace
-
-void CZimReplay::Begin()
-{
-    m_doc.ResetScores();
-    m_due = CDue::Round;
-    m_round = 0;
-    m_turnStart = false;
-    m_clearSevenAtRest = false;
-}
-
-CReplayStop CZimReplay::Stop() const
-{
-    if (m_due == CDue::Over)
-        return CReplayStop::GameOver;
-    if (m_due == CDue::Round && m_round > 0)
-        return CReplayStop::RoundOver;
-    if (m_due == CDue::Play && m_turnStart)
-        return CReplayStop::Turn;
-    return CReplayStop::Moving;
-}
-
-bool CZimReplay::Apply(const CGameEvent& event)
+bool CZimReplay::ApplyMove(const CGameEvent& event)
 {
     bool applied = Dispatch(event);
     m_justDrew = applied && event.name == "draw";
@@ -51,130 +22,68 @@ bool CZimReplay::Apply(const CGameEvent& event)
 bool CZimReplay::Dispatch(const CGameEvent& event)
 {
     const auto& n = event.numbers;
-    auto arg = [&](std::size_t index) { return index < n.size() ? n[index] : -1; };
     const std::string& name = event.name;
-    if (name == "round" && n.size() == 1)
-        return NewRound(arg(0));
-    if (name == "seats")
-        return Seats(n);
-    if (name == "level" && m_due == CDue::Deal && n.size() == 1 && IsSeat(arg(0)))
-        return true;
-    if (name == "deal")
-        return Deal(n);
-    if (name == "score")
-        return Score(n);
-    if (name == "gameover" && n.empty())
-        return GameOver();
     if (n.size() == 1) {
         if (name == "up")
-            return Up(arg(0));
+            return Up(n[0]);
         if (name == "refill")
-            return Refill(arg(0));
+            return Refill(n[0]);
         if (name == "nodraw")
-            return NoDraw(arg(0));
+            return NoDraw(n[0]);
         if (name == "pass")
-            return Pass(arg(0));
+            return Pass(n[0]);
         if (name == "skip")
-            return Skip(arg(0));
+            return Skip(n[0]);
         if (name == "out")
-            return Out(arg(0));
+            return Out(n[0]);
     }
     if (n.size() == 2) {
         if (name == "lay")
-            return Lay(arg(0), arg(1));
+            return Lay(n[0], n[1]);
         if (name == "wish")
-            return Wish(arg(0), arg(1));
+            return Wish(n[0], n[1]);
         if (name == "draw")
-            return Draw(arg(0), arg(1));
+            return Draw(n[0], n[1]);
         if (name == "gain")
-            return Gain(arg(0), arg(1));
+            return Gain(n[0], n[1]);
     }
     return Fail("not a move of Zim here: " + name);
 }
 
-bool CZimReplay::NewRound(int number)
+void CZimReplay::NewRoundBegins()
 {
-    if (m_due != CDue::Round || number < 1 || (m_round > 0 && number != m_round + 1))
-        return Fail("a round out of turn");
-    m_round = number;
     m_passes = 0;
+    m_clearSevenAtRest = false;
     for (int seat = 0; seat < SEAT_COUNT; ++seat) {
-        CPlayer& player = m_doc.Seat(seat);
-        while (player.hand.GetCount() > 0)
-            m_doc.TakeFromSeat(player.hand.GetAt(0));
+        CPlayer& player = m_zim.Seat(seat);
         if (player.Plays != 0)
             player.InRound = 1;
         player.HasDrawn = 0;
     }
-    m_doc.DiscardPile.RemoveAll();
-    m_doc.DrawPile.RemoveAll();
-    for (int card = 1; card < CARD_COUNT; ++card)
-        m_doc.DrawPile.Push(card);
-    m_doc.PendingDraws = 0;
-    m_doc.WishedSuit = 0;
-    m_doc.SevenActive = 0;
-    m_doc.EightServed = 0;
-    m_doc.DrawnThisClick = 0;
-    m_doc.FirstJackFree = 0;
-    m_doc.DiscardPile.hasCards = 0;
-    m_doc.DrawPile.hasCards = 1;
-    m_doc.CurrentSeat = 0;
-    m_due = CDue::Seats;
-    return true;
-}
-
-bool CZimReplay::Seats(const std::vector<int>& seats)
-{
-    if (m_due != CDue::Seats)
-        return Fail("seats out of turn");
-    std::vector<int> playing;
-    for (int seat = 0; seat < SEAT_COUNT; ++seat) {
-        if (m_doc.Seat(seat).Plays != 0)
-            playing.push_back(seat);
-    }
-    if (seats != playing)
-        return Fail("other seats than the table's");
-    m_nextDeal = playing.front();
-    m_due = CDue::Deal;
-    return true;
-}
-
-bool CZimReplay::Deal(const std::vector<int>& numbers)
-{
-    if (m_due != CDue::Deal || numbers.empty() || numbers[0] != m_nextDeal)
-        return Fail("a deal out of turn");
-    int seat = numbers[0];
-    if (static_cast<int>(numbers.size()) - 1 != m_doc.settings.CardsPerPlayer)
-        return Fail("a hand of the wrong size");
-    for (std::size_t index = 1; index < numbers.size(); ++index) {
-        if (!IsCard(numbers[index]) || m_doc.DrawPile.Remove(numbers[index]) < 0)
-            return Fail("a card dealt that is not on the draw pile");
-        m_doc.GiveToSeat(numbers[index], seat);
-    }
-    m_nextDeal = -1;
-    for (int next = seat + 1; next < SEAT_COUNT && m_nextDeal < 0; ++next) {
-        if (m_doc.Seat(next).Plays != 0)
-            m_nextDeal = next;
-    }
-    if (m_nextDeal < 0)
-        m_due = CDue::Up;
-    return true;
+    m_zim.DiscardPile.RemoveAll();
+    m_zim.PendingDraws = 0;
+    m_zim.WishedSuit = 0;
+    m_zim.SevenActive = 0;
+    m_zim.EightServed = 0;
+    m_zim.DrawnThisClick = 0;
+    m_zim.FirstJackFree = 0;
+    m_zim.DiscardPile.hasCards = 0;
 }
 
 bool CZimReplay::Up(int card)
 {
-    if (m_due != CDue::Up || !IsCard(card) || m_doc.DrawPile.Remove(card) < 0)
+    if (m_step != CStep::Up || !IsCardNumber(card) || m_zim.DrawPile.Remove(card) < 0)
         return Fail("a card turned up that is not on the draw pile");
-    m_doc.DiscardPile.Push(card);
-    const CCard& up = m_doc.Card(card);
-    if (up.rank == RANK_JACK && m_doc.settings.RuleAnythingOnFirstJack != 0)
-        m_doc.FirstJackFree = 1;
+    m_zim.DiscardPile.Push(card);
+    const CCard& up = m_zim.Card(card);
+    if (up.rank == RANK_JACK && m_zim.settings.RuleAnythingOnFirstJack != 0)
+        m_zim.FirstJackFree = 1;
     if (up.rank == RANK_SEVEN) {
-        m_doc.PendingDraws = 2;
-        m_doc.SevenActive = 1;
-    } else if (up.rank == RANK_EIGHT && m_doc.settings.RuleEightOnEight == 0) {
-        m_doc.EightServed = 1;
-        m_doc.NextSeat();
+        m_zim.PendingDraws = 2;
+        m_zim.SevenActive = 1;
+    } else if (up.rank == RANK_EIGHT && m_zim.settings.RuleEightOnEight == 0) {
+        m_zim.EightServed = 1;
+        m_zim.NextSeat();
     }
     TurnBegins();
     return true;
@@ -182,37 +91,37 @@ bool CZimReplay::Up(int card)
 
 bool CZimReplay::Turn(int seat) const
 {
-    return m_due == CDue::Play && seat == m_doc.CurrentSeat;
+    return m_step == CStep::Move && seat == m_zim.CurrentSeat;
 }
 
 bool CZimReplay::Lay(int seat, int number)
 {
-    if (!Turn(seat) || !IsCard(number) || m_doc.Card(number).owner != seat)
+    if (!Turn(seat) || !IsCardNumber(number) || m_zim.Card(number).owner != seat)
         return Fail("a card laid out of turn or not in the seat's hand");
-    CPlayer& player = m_doc.Seat(seat);
+    CPlayer& player = m_zim.Seat(seat);
     // A person lays with a click of its own, never the one that drew.
     if (player.Computer == 0)
-        m_doc.DrawnThisClick = 0;
-    const CCard& card = m_doc.Card(number);
-    if (!JudgeLay(m_doc.Turn(), m_doc.settings, card.suit, card.rank).legal)
+        m_zim.DrawnThisClick = 0;
+    const CCard& card = m_zim.Card(number);
+    if (!JudgeLay(m_zim.Turn(), m_zim.settings, card.suit, card.rank).legal)
         return Fail("a card laid against the rules");
     // A computer lays later in its turn only after trying to draw.
-    if (player.Computer != 0 && !m_turnStart)
+    if (player.Computer != 0 && !m_turnStands)
         m_clearSevenAtRest = true;
-    m_turnStart = false;
+    m_turnStands = false;
     m_passes = 0;
     if (card.rank == RANK_EIGHT)
-        m_doc.EightServed = 0;
-    m_doc.TakeFromSeat(number);
+        m_zim.EightServed = 0;
+    m_zim.TakeFromSeat(number);
     if (card.rank == RANK_SEVEN) {
-        m_doc.PendingDraws += 2;
-        m_doc.SevenActive = 1;
+        m_zim.PendingDraws += 2;
+        m_zim.SevenActive = 1;
     }
-    m_doc.FirstJackFree = 0;
-    m_doc.DiscardPile.Push(number);
-    m_doc.WishedSuit = 0;
+    m_zim.FirstJackFree = 0;
+    m_zim.DiscardPile.Push(number);
+    m_zim.WishedSuit = 0;
     if (card.rank == RANK_JACK)
-        m_due = CDue::Wish;
+        m_step = CStep::Wish;
     else
         FinishLay();
     return true;
@@ -220,66 +129,66 @@ bool CZimReplay::Lay(int seat, int number)
 
 bool CZimReplay::Wish(int seat, int suit)
 {
-    if (m_due != CDue::Wish || seat != m_doc.CurrentSeat || suit < 1 || suit > 4)
+    if (m_step != CStep::Wish || seat != m_zim.CurrentSeat || suit < 1 || suit > 4)
         return Fail("a wish without a jack");
-    m_doc.WishedSuit = suit;
+    m_zim.WishedSuit = suit;
     FinishLay();
     return true;
 }
 
 void CZimReplay::FinishLay()
 {
-    if (m_doc.Current().hand.GetCount() == 0)
-        m_due = CDue::Out;
+    if (m_zim.Current().hand.GetCount() == 0)
+        m_step = CStep::Out;
     else
         PassOn();
 }
 
 bool CZimReplay::Draw(int seat, int number)
 {
-    if (!Turn(seat) || !IsCard(number))
+    if (!Turn(seat) || !IsCardNumber(number))
         return Fail("a draw out of turn");
-    CPlayer& player = m_doc.Current();
-    int top = m_doc.DiscardPile.Top();
-    bool eightStands = top > 0 && m_doc.Card(top).rank == RANK_EIGHT && m_doc.settings.RuleEightOnEight != 0 &&
-                       m_doc.EightServed == 0;
-    if ((player.HasDrawn != 0 && m_doc.PendingDraws == 0) || eightStands || m_doc.DrawPile.hasCards != 1)
+    CPlayer& player = m_zim.Current();
+    int top = m_zim.DiscardPile.Top();
+    bool eightStands = top > 0 && m_zim.Card(top).rank == RANK_EIGHT && m_zim.settings.RuleEightOnEight != 0 &&
+                       m_zim.EightServed == 0;
+    if ((player.HasDrawn != 0 && m_zim.PendingDraws == 0) || eightStands || m_zim.DrawPile.hasCards != 1)
         return Fail("a draw the rules do not allow");
-    if (m_doc.DrawPile.Remove(number) < 0)
+    if (m_zim.DrawPile.Remove(number) < 0)
         return Fail("a card drawn that is not on the draw pile");
-    if (m_doc.PendingDraws > 0)
-        --m_doc.PendingDraws;
-    m_doc.GiveToSeat(number, seat);
+    if (m_zim.PendingDraws > 0)
+        --m_zim.PendingDraws;
+    m_zim.GiveToSeat(number, seat);
     player.HasDrawn = 1;
-    m_doc.DrawnThisClick = 1;
-    m_turnStart = false;
+    m_zim.DrawnThisClick = 1;
+    m_turnStands = false;
     return true;
 }
 
 bool CZimReplay::NoDraw(int seat)
 {
     // Once spent, the draw pile stays spent for the round, even after a refill.
-    bool spent = m_doc.DrawPile.hasCards == 0 ||
-                 (m_doc.DrawPile.CardCount() == 0 && m_doc.DiscardPile.CardCount() < 2);
+    bool spent = m_zim.DrawPile.hasCards == 0 ||
+                 (m_zim.DrawPile.CardCount() == 0 && m_zim.DiscardPile.CardCount() < 2);
     if (!Turn(seat) || !spent)
         return Fail("nothing drawn though there is");
-    m_doc.DrawPile.hasCards = 0;
-    m_doc.PendingDraws = 0;
-    m_turnStart = false;
+    m_zim.DrawPile.hasCards = 0;
+    m_zim.PendingDraws = 0;
+    m_turnStands = false;
     return true;
 }
 
 bool CZimReplay::Refill(int card)
 {
-    if (m_due != CDue::Play || m_doc.DrawPile.CardCount() > 0 || m_doc.DiscardPile.CardCount() < 2 ||
-        m_doc.DiscardPile.Top() != card)
+    if (m_step != CStep::Move || m_zim.DrawPile.CardCount() > 0 || m_zim.DiscardPile.CardCount() < 2 ||
+        m_zim.DiscardPile.Top() != card)
         return Fail("a refill while there is something to draw");
-    m_doc.DiscardPile.RemoveTop();
-    for (int under : m_doc.DiscardPile.Cards())
-        m_doc.DrawPile.Push(under);
-    m_doc.DiscardPile.RemoveAll();
-    m_doc.DiscardPile.Push(card);
-    m_turnStart = false;
+    m_zim.DiscardPile.RemoveTop();
+    for (int under : m_zim.DiscardPile.Cards())
+        m_zim.DrawPile.Push(under);
+    m_zim.DiscardPile.RemoveAll();
+    m_zim.DiscardPile.Push(card);
+    m_turnStands = false;
     return true;
 }
 
@@ -287,18 +196,18 @@ bool CZimReplay::Pass(int seat)
 {
     if (!Turn(seat))
         return Fail("a pass out of turn");
-    bool person = m_doc.Current().Computer == 0;
+    bool person = m_zim.Current().Computer == 0;
     if (!person) {
-        m_doc.SevenActive = 0;
-    } else if (m_justDrew && m_doc.settings.RuleLayAfterDraw == 0 && m_doc.PendingDraws == 0) {
+        m_zim.SevenActive = 0;
+    } else if (m_justDrew && m_zim.settings.RuleLayAfterDraw == 0 && m_zim.PendingDraws == 0) {
         // The draw that ends the person's turn passes it at once.
-        m_doc.SevenActive = 0;
+        m_zim.SevenActive = 0;
         PassOn();
         return true;
-    } else if (m_doc.DrawPile.hasCards == 0) {
-        m_doc.PendingDraws = 0;
-        m_doc.SevenActive = 0;
-    } else if (m_doc.Current().HasDrawn == 0 || m_doc.PendingDraws != 0) {
+    } else if (m_zim.DrawPile.hasCards == 0) {
+        m_zim.PendingDraws = 0;
+        m_zim.SevenActive = 0;
+    } else if (m_zim.Current().HasDrawn == 0 || m_zim.PendingDraws != 0) {
         return Fail("a pass before drawing");
     }
     TurnPassed();
@@ -307,27 +216,27 @@ bool CZimReplay::Pass(int seat)
 
 bool CZimReplay::Skip(int seat)
 {
-    if (m_due == CDue::Skip) {
+    if (m_step == CStep::Skip) {
         if (seat != m_skipped)
             return Fail("another seat skipped than the eight's");
         TurnBegins();
         return true;
     }
-    int top = m_doc.DiscardPile.Top();
-    if (!Turn(seat) || top <= 0 || m_doc.Card(top).rank != RANK_EIGHT || m_doc.settings.RuleEightOnEight == 0 ||
-        m_doc.EightServed != 0)
+    int top = m_zim.DiscardPile.Top();
+    if (!Turn(seat) || top <= 0 || m_zim.Card(top).rank != RANK_EIGHT || m_zim.settings.RuleEightOnEight == 0 ||
+        m_zim.EightServed != 0)
         return Fail("a missed turn without an eight");
-    m_doc.EightServed = 1;
-    if (m_doc.Current().Computer != 0)
-        m_doc.SevenActive = 0;
+    m_zim.EightServed = 1;
+    if (m_zim.Current().Computer != 0)
+        m_zim.SevenActive = 0;
     TurnPassed();
     return true;
 }
 
 void CZimReplay::TurnPassed()
 {
-    m_turnStart = false;
-    if (m_doc.DrawPile.hasCards == 0 && ++m_passes >= SeatsInRound()) {
+    m_turnStands = false;
+    if (m_zim.DrawPile.hasCards == 0 && ++m_passes >= SeatsInRound()) {
         EndRound();
         return;
     }
@@ -337,7 +246,7 @@ void CZimReplay::TurnPassed()
 int CZimReplay::SeatsInRound() const
 {
     int inRound = 0;
-    for (const CPlayer& player : m_doc.Seats()) {
+    for (const CPlayer& player : m_zim.Seats()) {
         if (player.InRound != 0 && player.Plays != 0)
             ++inRound;
     }
@@ -346,83 +255,52 @@ int CZimReplay::SeatsInRound() const
 
 void CZimReplay::PassOn()
 {
-    m_skipped = m_doc.NextSeat();
+    m_skipped = m_zim.NextSeat();
     if (m_skipped >= 0)
-        m_due = CDue::Skip;
+        m_step = CStep::Skip;
     else
         TurnBegins();
 }
 
 void CZimReplay::TurnBegins()
 {
-    m_due = CDue::Play;
-    m_turnStart = true;
+    m_step = CStep::Move;
+    m_turnStands = true;
     if (m_clearSevenAtRest)
-        m_doc.SevenActive = 0;
+        m_zim.SevenActive = 0;
     m_clearSevenAtRest = false;
 }
 
 bool CZimReplay::Out(int seat)
 {
-    if (m_due != CDue::Out || seat != m_doc.CurrentSeat)
+    if (m_step != CStep::Out || seat != m_zim.CurrentSeat)
         return Fail("out out of turn");
     int inRound = 0;
     int points = 0;
     for (int other = 0; other < SEAT_COUNT; ++other) {
-        const CPlayer& player = m_doc.Seat(other);
+        const CPlayer& player = m_zim.Seat(other);
         if (player.InRound != 0)
             ++inRound;
         if (other != seat)
-            player.hand.ForEach([&](int number) { points += m_doc.Card(number).points; });
+            player.hand.ForEach([&](int number) { points += m_zim.Card(number).points; });
     }
     m_gain = points + GoingOutBonus(inRound);
-    m_endsRoundAt = inRound;
-    m_due = CDue::Gain;
+    m_seatsAtOut = inRound;
+    m_step = CStep::Gain;
     return true;
 }
 
 bool CZimReplay::Gain(int seat, int points)
 {
-    if (m_due != CDue::Gain || seat != m_doc.CurrentSeat || points != m_gain)
+    if (m_step != CStep::Gain || seat != m_zim.CurrentSeat || points != m_gain)
         return Fail("a gain other than the cards' worth");
-    CPlayer& player = m_doc.Seat(seat);
+    CPlayer& player = m_zim.Seat(seat);
     player.Score += points;
     player.InRound = 0;
-    int inRound = m_endsRoundAt;
-    if (inRound <= 2 || (inRound == 4 && m_doc.settings.RuleEndRoundWhenOut != 0))
+    int inRound = m_seatsAtOut;
+    if (inRound <= 2 || (inRound == 4 && m_zim.settings.RuleEndRoundWhenOut != 0))
         EndRound();
     else
         PassOn();
-    return true;
-}
-
-void CZimReplay::EndRound()
-{
-    m_doc.CurrentSeat = 0;
-    m_due = CDue::Score;
-}
-
-bool CZimReplay::Score(const std::vector<int>& scores)
-{
-    if (m_due != CDue::Score || scores.size() != SEAT_COUNT)
-        return Fail("scores before the round's end");
-    for (int seat = 0; seat < SEAT_COUNT; ++seat) {
-        if (scores[seat] != m_doc.Seat(seat).Score)
-            return Fail("scores other than the points won");
-    }
-    m_due = CDue::Round;
-    for (const CPlayer& player : m_doc.Seats()) {
-        if (player.Plays != 0 && player.Score >= m_doc.settings.PointsToWin)
-            m_due = CDue::GameOver;
-    }
-    return true;
-}
-
-bool CZimReplay::GameOver()
-{
-    if (m_due != CDue::GameOver)
-        return Fail("the game ends before a seat reached the points to win");
-    m_doc.ResetScores();
-    m_due = CDue::Over;
     return true;
 }

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "shell/GameReplay.h"
+#include "shell/RoundReplay.h"
 
 class CZimDoc;
 
@@ -9,24 +9,24 @@ class CZimDoc;
 // jack's wish and the first jack's freedom kept as the engine keeps them,
 // each lay judged by the rules. `passesWithoutCards` is the engine's count
 // of passes with the draw pile spent.
-class CZimReplay final : public CGameReplay {
+class CZimReplay final : public CRoundReplay {
 public:
-    CZimReplay(CZimDoc& doc, int& passesWithoutCards) : m_doc(doc), m_passes(passesWithoutCards) {}
+    CZimReplay(CZimDoc& doc, int& passesWithoutCards);
 
     const char* Game() const override { return "zim"; }
-    void Begin() override;
-    bool Apply(const CGameEvent& event) override;
-    CReplayStop Stop() const override;
-    long Round() const override { return m_round; }
 
 private:
-    // What the record must say next.
-    enum class CDue { Round, Seats, Deal, Up, Play, Wish, Skip, Out, Gain, Score, GameOver, Over };
+    // Where the turn stands, when moves are due.
+    enum class CStep { Up, Move, Wish, Skip, Out, Gain };
 
+    bool ApplyMove(const CGameEvent& event) override;
     bool Dispatch(const CGameEvent& event);
-    bool NewRound(int number);
-    bool Seats(const std::vector<int>& seats);
-    bool Deal(const std::vector<int>& numbers);
+    void NewRoundBegins() override;
+    void Dealt() override
+    {
+        m_due = CDue::Play;
+        m_step = CStep::Up;
+    }
     bool Up(int card);
     bool Lay(int seat, int card);
     bool Wish(int seat, int suit);
@@ -37,30 +37,24 @@ private:
     bool Skip(int seat);
     bool Out(int seat);
     bool Gain(int seat, int points);
-    bool Score(const std::vector<int>& scores);
-    bool GameOver();
     // After a lay and its wish: the seat goes out or the turn passes.
     void FinishLay();
     // The seat ends its turn without laying ("pass", or "skip" on an eight).
     void TurnPassed();
     void PassOn();
     void TurnBegins();
-    void EndRound();
     bool Turn(int seat) const;
     int SeatsInRound() const;
 
-    CZimDoc& m_doc;
+    CZimDoc& m_zim;
     int& m_passes;
-    CDue m_due = CDue::Round;
-    bool m_turnStart = false;
-    long m_round = 0;
-    int m_nextDeal = 0;
+    CStep m_step = CStep::Up;
     int m_skipped = -1;
     int m_gain = 0;
-    int m_endsRoundAt = 0;
+    int m_seatsAtOut = 0;
     // The last event was a draw.
     bool m_justDrew = false;
-    // A computer seat laid after drawing: its turn clears the seven's state
-    // once the next turn stands, as the engine does.
+    // A computer seat laid after trying to draw: its turn clears the
+    // seven's state once the next turn stands, as the engine does.
     bool m_clearSevenAtRest = false;
 };
