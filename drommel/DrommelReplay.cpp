@@ -38,6 +38,8 @@ bool CDrommelReplay::ApplyMove(const CGameEvent& event)
 
 void CDrommelReplay::NewRoundBegins()
 {
+    m_drommel.CurrentSeat = 0;
+    m_drommel.DrawPile.hasCards = 1;
     m_idleTurns = 0;
     m_exhaustionShown = false;
     for (int seat = 0; seat < SEAT_COUNT; ++seat)

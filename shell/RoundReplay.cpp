@@ -82,8 +82,6 @@ bool CRoundReplay::NewRound(int number)
     m_doc.DrawPile.RemoveAll();
     for (int card = 1; card < CARD_COUNT; ++card)
         m_doc.DrawPile.Push(card);
-    m_doc.DrawPile.hasCards = 1;
-    m_doc.CurrentSeat = 0;
     m_turnStands = false;
     NewRoundBegins();
     m_due = CDue::Seats;

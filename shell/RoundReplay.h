@@ -28,7 +28,7 @@ protected:
     // A game's own event while its moves are due; false when it disagrees.
     virtual bool ApplyMove(const CGameEvent& event) = 0;
     // A new round begins: the cards are on the draw pile; the game empties
-    // its own piles and resets its round's state.
+    // its own piles and resets its round's state and the seat to move.
     virtual void NewRoundBegins() = 0;
     // Every seat has its cards; the game's moves are due from now.
     virtual void Dealt() { m_due = CDue::Play; }

@@ -52,6 +52,8 @@ bool CZimReplay::Dispatch(const CGameEvent& event)
 
 void CZimReplay::NewRoundBegins()
 {
+    m_zim.CurrentSeat = 0;
+    m_zim.DrawPile.hasCards = 1;
     m_passes = 0;
     m_clearSevenAtRest = false;
     for (int seat = 0; seat < SEAT_COUNT; ++seat) {

@@ -35,10 +35,14 @@ CRoundTripResult CheckRoundTrip(CSelfPlayOptions<TEngine> options, TRun run, TSn
     std::vector<Seen> seen;
     long lays = 0;
     options.configure = [&](TEngine& engine) {
-        engine.onLay = [&](int, int) {
+        auto keep = [&](int, int) {
             if (++lays % every == 0)
                 seen.push_back({record.str().size(), snapshot(engine.Document())});
         };
+        if constexpr (requires { engine.onLay; })
+            engine.onLay = keep;
+        else
+            engine.onPlay = keep;
     };
     run(options);
 
