@@ -42,8 +42,10 @@ void CRoundFlow::StartFirstRound()
     }
     BeforeFirstRound();
     if (!ResumeKeptGame()) {
+        // A replay that failed half-way leaves nothing behind: a new game.
+        m_game.ResetScores();
         RestartKeptGame();
-        NewRound();
+        NewGame();
     }
     if (m_settings.MusicOn != 0)
         m_game.platform.Sound().StartMusic(m_settings.MidiFile);

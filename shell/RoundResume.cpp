@@ -8,6 +8,7 @@
 #include "shell/KeptGameFile.h"
 #include "shell/KeptGameReplay.h"
 #include "shell/PlayTexts.h"
+#include "shell/TextLines.h"
 
 namespace {
 
@@ -19,6 +20,7 @@ constexpr std::size_t HEADER_LINES = 4;
 void CRoundFlow::KeepGameIn(const std::string& path)
 {
     m_keptPath = path;
+    RemoveStaleTemporaries(path);
     record.SetStream(&m_kept.Stream());
 }
 
