@@ -1,5 +1,5 @@
 // "<program>-game.txt", the game in progress as each program keeps it: read,
-// its header checked and its record replayed on every game's document.
+// and its record replayed on the document of the game its header names.
 #include <memory>
 
 #include "FuzzSupport.h"
@@ -69,17 +69,25 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     constexpr std::size_t HEADER_LINES = 4;
     std::vector<std::string> events(kept.lines.begin() + static_cast<long>(std::min(HEADER_LINES, kept.lines.size())),
                                     kept.lines.end());
-    int passes = 0;
-    Replay<CZimDoc>(events, [&](CZimDoc& doc) { return std::make_unique<CZimReplay>(doc, passes); });
-    int idle = 0;
-    bool shown = false;
-    Replay<CDrommelDoc>(events, [&](CDrommelDoc& doc) { return std::make_unique<CDrommelReplay>(doc, idle, shown); });
-    CTrick trick;
-    CTrickStanding standing;
-    int winner = 0;
-    bool tied = false;
-    Replay<CQuarleDoc>(events, [&](CQuarleDoc& doc) {
-        return std::make_unique<CQuarleReplay>(doc, CQuarleReplayState{trick, standing, winner, tied});
-    });
+    // The game the header names replays it (a document is slow to make);
+    // any other name, Zim.
+    const std::string game = kept.lines.size() > 2 ? kept.lines[2] : "";
+    if (game == "game drommel") {
+        int idle = 0;
+        bool shown = false;
+        Replay<CDrommelDoc>(events,
+                            [&](CDrommelDoc& doc) { return std::make_unique<CDrommelReplay>(doc, idle, shown); });
+    } else if (game == "game quarle") {
+        CTrick trick;
+        CTrickStanding standing;
+        int winner = 0;
+        bool tied = false;
+        Replay<CQuarleDoc>(events, [&](CQuarleDoc& doc) {
+            return std::make_unique<CQuarleReplay>(doc, CQuarleReplayState{trick, standing, winner, tied});
+        });
+    } else {
+        int passes = 0;
+        Replay<CZimDoc>(events, [&](CZimDoc& doc) { return std::make_unique<CZimReplay>(doc, passes); });
+    }
     return 0;
 }
