@@ -102,6 +102,8 @@ private:
     }
     void DealCards();
     void RepaintDealtOver() override;
+    std::unique_ptr<CGameReplay> MakeReplay() override;
+    void ContinueResumed(CReplayStop stop) override;
     void ClubNineDeduction(int seat);
     void TurnEnds(bool drew);
     void RunComputerTurns();

@@ -111,6 +111,8 @@ private:
     void ReturnWonPile();
     void BeforeFirstRound() override;
     void RepaintDealtOver() override;
+    std::unique_ptr<CGameReplay> MakeReplay() override;
+    void ContinueResumed(CReplayStop stop) override;
     void AfterHittingRank();
     void AfterTrump();
     void FinishTrick();

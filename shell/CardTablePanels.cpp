@@ -35,6 +35,11 @@ void CCardTableView::StartFirstRound()
     m_round->StartFirstRound();
 }
 
+void CCardTableView::KeepGameIn(const std::string& path)
+{
+    m_round->KeepGameIn(path);
+}
+
 void CCardTableView::OnMusicNotify(int code)
 {
     m_round->OnMusicNotify(code);
@@ -48,12 +53,14 @@ void CCardTableView::RequestStop()
 void CCardTableView::NewRound()
 {
     ReturnHeldCard();
+    m_round->RestartKeptGame();
     m_round->NewGame();
 }
 
 void CCardTableView::QuietRestart()
 {
     ReturnHeldCard();
+    m_round->RestartKeptGame();
     m_round->QuietRestart();
 }
 

@@ -59,6 +59,7 @@ public:
     void RepaintTable() override { RepaintAll(); }
     std::vector<std::string> LastRound(int languageBase) const override { return m_roundLog.Lines(languageBase); }
     void SetNewGameKey(std::function<void()> handler) override { m_newGameKey = std::move(handler); }
+    void KeepGameIn(const std::string& path) override;
 
     // The card the keyboard's focus is on, 0 while none shows.
     int FocusedCard() const;

@@ -1,13 +1,18 @@
 #include "shell/GameRecord.h"
 
+std::string RulesLine(const std::vector<std::pair<std::string, int>>& rules)
+{
+    std::string line = "rules";
+    for (const auto& [key, value] : rules)
+        line += " " + key + "=" + std::to_string(value);
+    return line;
+}
+
 void CGameRecord::Begin(const std::string& game, const std::vector<std::pair<std::string, int>>& rules)
 {
     if (m_out == nullptr)
         return;
-    *m_out << "game " << game << "\nrules";
-    for (const auto& [key, value] : rules)
-        *m_out << ' ' << key << '=' << value;
-    *m_out << '\n';
+    *m_out << "game " << game << '\n' << RulesLine(rules) << '\n';
 }
 
 void CGameRecord::Write(const char* name, std::initializer_list<int> first, std::span<const int> rest)

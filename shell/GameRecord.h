@@ -14,6 +14,9 @@
 // the very calls that change the game. A listener hears the same events
 // (the table's last-round list). Without a stream or listener it does
 // nothing.
+// The record's second line: "rules KEY=VALUE ...".
+std::string RulesLine(const std::vector<std::pair<std::string, int>>& rules);
+
 class CGameRecord {
 public:
     CGameRecord() = default;
@@ -22,6 +25,8 @@ public:
     bool Active() const { return m_out != nullptr || m_listener != nullptr; }
     // The listener must outlive the record; null: none.
     void SetListener(CGameEventListener* listener) { m_listener = listener; }
+    // The stream must outlive the record; null: none.
+    void SetStream(std::ostream* out) { m_out = out; }
 
     // "game NAME", then "rules KEY=VALUE ...", the first two lines.
     void Begin(const std::string& game, const std::vector<std::pair<std::string, int>>& rules);

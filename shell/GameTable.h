@@ -34,6 +34,8 @@ public:
 
     // The moves of the last round in words, a line each.
     virtual std::vector<std::string> LastRound(int languageBase) const = 0;
+    // The game in progress is kept at `path` and resumed from it at start.
+    virtual void KeepGameIn(const std::string& path) = 0;
     // What F2 on the table does: the new-game command with its question.
     virtual void SetNewGameKey(std::function<void()> handler) = 0;
 };

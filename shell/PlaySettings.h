@@ -7,6 +7,8 @@ struct CPlaySettings {
     int ShowPlayable = 0;
     // The table grows with the window, keeping its proportions.
     int ScaleTable = 1;
+    // The game in progress is resumed when the program starts.
+    int ResumeAtStart = 1;
 
     bool operator==(const CPlaySettings&) const = default;
 };

@@ -12,6 +12,12 @@ const CStringTable& PlayStrings()
         {5701, "Show playable cards"},
         {1702, "Tisch mit dem Fenster vergrößern"},
         {5702, "Scale the table with the window"},
+        {1736, "Spiel beim Start fortsetzen"},
+        {5736, "Resume the game at start"},
+        {1737, "Spiel fortgesetzt"},
+        {5737, "Game resumed"},
+        {1738, "Das gespeicherte Spiel konnte nicht gelesen werden. Es wird daher ein neues Spiel begonnen."},
+        {5738, "The saved game could not be read. A new game is started instead."},
         // the last-round window
         {1703, "Letzte Runde"},
         {5703, "Last round"},

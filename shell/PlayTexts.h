@@ -43,6 +43,11 @@ enum CPlayText {
     TEXT_MOVE_MINUS_FOR = 1733,
     TEXT_MOVE_MINUS_ONE_FOR = 1734,
     TEXT_MOVE_SKIP_FOR = 1735,
+    // Resuming the game in progress: the setting, the first status pane, the
+    // notice for a kept game that cannot be resumed.
+    TEXT_RESUME_AT_START = 1736,
+    TEXT_GAME_RESUMED = 1737,
+    TEXT_KEPT_GAME_DAMAGED = 1738,
     // A card: %1 the suit, %2 the rank.
     TEXT_CARD_NAME = 1740,
     // Suits by block of the card numbers (Karo, Herz, Pik, Kreuz), then the

@@ -41,7 +41,12 @@ void CRoundFlow::StartFirstRound()
         card.covered = 0;
     }
     BeforeFirstRound();
-    NewRound();
+    if (!ResumeKeptGame()) {
+        // A replay that failed half-way leaves nothing behind: a new game.
+        m_game.ResetScores();
+        RestartKeptGame();
+        NewGame();
+    }
     if (m_settings.MusicOn != 0)
         m_game.platform.Sound().StartMusic(m_settings.MidiFile);
 }
@@ -250,6 +255,7 @@ void CRoundFlow::EndGame()
     m_dialogs.ShowGameResults();
     m_game.ResetScores();
     record.Event("gameover", {});
+    RestartKeptGame();
 }
 
 void CRoundFlow::RecordSeats()

@@ -1,9 +1,13 @@
 #pragma once
 
+#include <memory>
 #include <string>
+#include <vector>
 
 #include "shell/GameDoc.h"
 #include "shell/GameRecord.h"
+#include "shell/GameReplay.h"
+#include "shell/KeptGameWriter.h"
 #include "shell/TableScreen.h"
 
 class CCard;
@@ -38,6 +42,11 @@ public:
     virtual void QuietRestart();
     // The tune has played through: it starts again.
     void OnMusicNotify(int code);
+    // The game in progress is kept at `path` while it is played and resumed
+    // from there at the first round (the desktop program only).
+    void KeepGameIn(const std::string& path);
+    // A new game begins: the kept game's file holds its header alone.
+    void RestartKeptGame();
 
     const std::string& Text(int germanId) const;
     // What the round last put in the first status pane, for when a notice
@@ -131,6 +140,11 @@ protected:
 
     // What the game does before its first round.
     virtual void BeforeFirstRound() {}
+    // The game's replay of its record on the document; null: the game is not resumed.
+    virtual std::unique_ptr<CGameReplay> MakeReplay() { return nullptr; }
+    // After a replay: shows the table as the replay left it and goes on,
+    // dealing when the round was over, the computer moving when its turn.
+    virtual void ContinueResumed(CReplayStop) {}
     // Repaints what a gliding card passed over while dealing (only while
     // somebody looks).
     virtual void RepaintDealtOver() {}
@@ -150,8 +164,14 @@ protected:
 private:
     bool m_inComputerTurns = false;
     bool m_computerTurnDue = false;
+    std::string m_keptPath;
+    CKeptGameWriter m_kept;
 
     void LayoutWatchedHand(int seat, bool includeMoving);
+    // Replays the kept game and goes on with it; false when there is none to resume.
+    bool ResumeKeptGame();
+    std::vector<std::string> KeptHeader(const char* game) const;
+    void KeptGameDamaged();
     void RecordSeats();
     void RecordHand(int seat);
 };

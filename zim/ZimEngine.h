@@ -61,6 +61,8 @@ private:
     void MoveCard(int card, int x, int y);
     void BeforeFirstRound() override;
     void RepaintDealtOver() override;
+    std::unique_ptr<CGameReplay> MakeReplay() override;
+    void ContinueResumed(CReplayStop stop) override;
     // The seat ends its turn without laying: "pass", or "skip" for an eight.
     void TurnPassed(const char* event);
     void EndRound();

@@ -18,6 +18,7 @@
 #include "shell/GameConfig.h"
 #include "shell/GameDoc.h"
 #include "shell/GameTable.h"
+#include "shell/KeptGameFile.h"
 #include "shell/PlaySettingsFile.h"
 #include "shell/SelfPlayCommand.h"
 #include "shell/ui/GameWindow.h"
@@ -131,6 +132,9 @@ int RunDesktop(const CGameProgram& game, int argc, char** argv)
     doc->CreateCards();
 
     CGameWindow window(platform, *doc, game);
+    // The bench's demo plays games of its own, never the person's.
+    if (!demo)
+        window.Game().KeepGameIn(KeptGamePath(doc->ConfigPath()));
     window.EndProgramWhenClosed();
     ShowStartScreen(game, platform, *doc);
     window.Start();

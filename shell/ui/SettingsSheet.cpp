@@ -286,6 +286,7 @@ void CGeneralSettingsPage::Store(CCommonSettings& values) const
     if (m_play != nullptr) {
         m_play->ShowPlayable = m_showPlayable->isChecked() ? 1 : 0;
         m_play->ScaleTable = m_scaleTable->isChecked() ? 1 : 0;
+        m_play->ResumeAtStart = m_resumeAtStart->isChecked() ? 1 : 0;
     }
 }
 
@@ -304,6 +305,10 @@ void CGeneralSettingsPage::AddPlayBox(CPlaySettings& play, int languageBase)
     m_scaleTable->setChecked(play.ScaleTable != 0);
     column->addWidget(m_showPlayable);
     column->addWidget(m_scaleTable);
+    m_resumeAtStart = new QCheckBox(text(TEXT_RESUME_AT_START));
+    m_resumeAtStart->setObjectName(QStringLiteral("resumeAtStart"));
+    m_resumeAtStart->setChecked(play.ResumeAtStart != 0);
+    column->addWidget(m_resumeAtStart);
     // Above the stretch that closes the page.
     auto* layout = static_cast<QVBoxLayout*>(this->layout());
     layout->insertWidget(layout->count() - 1, box);

@@ -100,6 +100,7 @@ public:
     void AddPlayBox(CPlaySettings& play, int languageBase);
     QCheckBox* ShowPlayableBox() const { return m_showPlayable; }
     QCheckBox* ScaleTableBox() const { return m_scaleTable; }
+    QCheckBox* ResumeAtStartBox() const { return m_resumeAtStart; }
 
 private:
     struct CField {
@@ -125,6 +126,7 @@ private:
     CPlaySettings* m_play = nullptr;
     QCheckBox* m_showPlayable = nullptr;
     QCheckBox* m_scaleTable = nullptr;
+    QCheckBox* m_resumeAtStart = nullptr;
 };
 
 // Wave sounds, the background tune and its MIDI file.

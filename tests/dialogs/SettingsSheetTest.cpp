@@ -254,11 +254,13 @@ TEST(SettingsSheet, TheTableBoxSitsOnTheSettingsPageInBothLanguagesAndGoesInAndO
         const char* box;
         const char* showPlayable;
         const char* scaleTable;
+        const char* resumeAtStart;
         bool ok;
     };
     const Case cases[] = {
-        {1000, "Tisch", "Spielbare Karten zeigen", "Tisch mit dem Fenster vergrößern", true},
-        {5000, "Table", "Show playable cards", "Scale the table with the window", false},
+        {1000, "Tisch", "Spielbare Karten zeigen", "Tisch mit dem Fenster vergrößern", "Spiel beim Start fortsetzen",
+         true},
+        {5000, "Table", "Show playable cards", "Scale the table with the window", "Resume the game at start", false},
     };
     for (const Case& c : cases) {
         CSheet s(DROMMEL, c.languageBase);
@@ -271,13 +273,17 @@ TEST(SettingsSheet, TheTableBoxSitsOnTheSettingsPageInBothLanguagesAndGoesInAndO
         EXPECT_EQ(s.page().ScaleTableBox()->text(), Utf8(c.scaleTable));
         EXPECT_FALSE(s.page().ShowPlayableBox()->isChecked());
         EXPECT_TRUE(s.page().ScaleTableBox()->isChecked());
+        EXPECT_EQ(s.page().ResumeAtStartBox()->text(), Utf8(c.resumeAtStart));
+        EXPECT_TRUE(s.page().ResumeAtStartBox()->isChecked());
         ClickBox(s.page().ShowPlayableBox());
         ClickBox(s.page().ScaleTableBox());
+        ClickBox(s.page().ResumeAtStartBox());
         if (c.ok)
             s.ClickOk();
         else
             QTest::mouseClick(s.sheet->CancelButton(), Qt::LeftButton);
-        CPlaySettings expected = c.ok ? CPlaySettings{.ShowPlayable = 1, .ScaleTable = 0} : CPlaySettings{};
+        CPlaySettings expected =
+            c.ok ? CPlaySettings{.ShowPlayable = 1, .ScaleTable = 0, .ResumeAtStart = 0} : CPlaySettings{};
         EXPECT_EQ(play, expected) << c.languageBase;
     }
 }

@@ -8,7 +8,7 @@ endif()
 
 include(ExternalProject)
 list(TRANSFORM TAVOLETTE_GAMES REPLACE "(.+)" "fuzz_\\1_settings" OUTPUT_VARIABLE FUZZ_TARGETS)
-list(APPEND FUZZ_TARGETS fuzz_ranking fuzz_play_settings fuzz_tune fuzz_deck_index fuzz_deck_svg fuzz_wave)
+list(APPEND FUZZ_TARGETS fuzz_ranking fuzz_play_settings fuzz_kept_game fuzz_tune fuzz_deck_index fuzz_deck_svg fuzz_wave)
 set(FUZZ_BINARY_DIR ${CMAKE_BINARY_DIR}/fuzz)
 if(CMAKE_GENERATOR MATCHES "Make")
   # A recursive make shares the outer one's job slots.

@@ -677,7 +677,7 @@ TEST_P(GameCommands, TheTablesSettingsGoToTheirOwnFileAndTheSettingsFileKeepsIts
     EXPECT_EQ(T().ConfigLines().size(), Doc().ConfigLayout().LineCount());
     std::ifstream play(PlaySettingsPath(T().ConfigPath()));
     std::string content((std::istreambuf_iterator<char>(play)), std::istreambuf_iterator<char>());
-    EXPECT_EQ(content, "ShowPlayable=1\nScaleTable=0\n");
+    EXPECT_EQ(content, "ShowPlayable=1\nScaleTable=0\nResumeAtStart=1\n");
 
     // Cancelled, nothing changes; unchanged, nothing is told.
     T().RunCommand(Id(CShellCommand::Settings));

@@ -71,7 +71,8 @@ std::string ReadPlay(const std::string& path, bool opens)
     const CPlaySettings read = ReadPlaySettings(path);
     if (!opens && !(read == CPlaySettings{}))
         return "a file that is none gave settings";
-    return (read.ShowPlayable == 0 || read.ShowPlayable == 1) && (read.ScaleTable == 0 || read.ScaleTable == 1)
+    return (read.ShowPlayable == 0 || read.ShowPlayable == 1) && (read.ScaleTable == 0 || read.ScaleTable == 1) &&
+           (read.ResumeAtStart == 0 || read.ResumeAtStart == 1)
                ? ""
                : "a flag out of range";
 }

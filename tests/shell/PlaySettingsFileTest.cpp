@@ -19,6 +19,7 @@ TEST(PlaySettingsFile, AMissingFileGivesTheDefaults)
     CPlaySettings settings = ReadPlaySettings(folder.File("none-play.ini"));
     EXPECT_EQ(settings.ShowPlayable, 0);
     EXPECT_EQ(settings.ScaleTable, 1);
+    EXPECT_EQ(settings.ResumeAtStart, 1);
 }
 
 TEST(PlaySettingsFile, WritesANameAndValueALineAndReadsThemBack)
@@ -26,7 +27,7 @@ TEST(PlaySettingsFile, WritesANameAndValueALineAndReadsThemBack)
     CTempFolder folder;
     const std::string path = folder.File("zim32-play.ini");
     ASSERT_TRUE(WritePlaySettings(path, {.ShowPlayable = 1, .ScaleTable = 0}));
-    EXPECT_EQ(ReadWhole(path), "ShowPlayable=1\nScaleTable=0\n");
+    EXPECT_EQ(ReadWhole(path), "ShowPlayable=1\nScaleTable=0\nResumeAtStart=1\n");
     EXPECT_EQ(ReadPlaySettings(path), (CPlaySettings{.ShowPlayable = 1, .ScaleTable = 0}));
     EXPECT_EQ(folder.Entries(), std::vector<std::string>{"zim32-play.ini"}) << "no temporary file is left";
 }
