@@ -16,21 +16,8 @@ void CQuarleEngine::ContinueResumed(CReplayStop stop)
         NewRound();
         return;
     }
-    for (int number = 1; number < CARD_COUNT; ++number) {
-        CCard& card = m_doc.Card(number);
-        card.covered = 0;
-        card.ShowBack(card.owner >= 0 && m_doc.Seat(card.owner).Computer != 0 ? 1 : 0);
-        if (card.owner < 0)
-            card.SetPosition(m_doc.DrawPile.x, m_doc.DrawPile.y);
-    }
-    for (int number : m_doc.WonPile.Cards())
-        m_doc.Card(number).SetPosition(m_doc.WonPile.x, m_doc.WonPile.y);
-    for (const CCardPile& place : m_doc.TrickPlaces) {
-        for (int number : place.Cards())
-            m_doc.Card(number).SetPosition(place.x, place.y);
-    }
-    for (int seat = 0; seat < SEAT_COUNT; ++seat)
-        LayoutHand(seat, true);
+    const auto& places = m_doc.TrickPlaces;
+    LayOutReplayedCards({&m_doc.WonPile, &places[0], &places[1], &places[2], &places[3]});
     ShowChoices();
     m_screen.RepaintAll();
     if (!NamingDone()) {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <initializer_list>
+
 #include <memory>
 #include <string>
 #include <vector>
@@ -145,6 +147,10 @@ protected:
     // After a replay: shows the table as the replay left it and goes on,
     // dealing when the round was over, the computer moving when its turn.
     virtual void ContinueResumed(CReplayStop) {}
+    // After a replay: each card shows its face or back as its seat shows
+    // them, a card in no hand lies on the pile of `piles` that holds it (else
+    // on the draw pile), and every hand is laid out.
+    void LayOutReplayedCards(std::initializer_list<const CCardPile*> piles);
     // Repaints what a gliding card passed over while dealing (only while
     // somebody looks).
     virtual void RepaintDealtOver() {}

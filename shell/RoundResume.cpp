@@ -84,3 +84,20 @@ bool CRoundFlow::ResumeKeptGame()
     ContinueResumed(outcome.stop);
     return true;
 }
+
+void CRoundFlow::LayOutReplayedCards(std::initializer_list<const CCardPile*> piles)
+{
+    for (int number = 1; number < CARD_COUNT; ++number) {
+        CCard& card = m_game.Card(number);
+        card.covered = 0;
+        card.ShowBack(card.owner >= 0 && m_game.Seat(card.owner).Computer != 0 ? 1 : 0);
+        if (card.owner < 0)
+            card.SetPosition(m_game.DrawPile.x, m_game.DrawPile.y);
+    }
+    for (const CCardPile* pile : piles) {
+        for (int number : pile->Cards())
+            m_game.Card(number).SetPosition(pile->x, pile->y);
+    }
+    for (int seat = 0; seat < SEAT_COUNT; ++seat)
+        LayoutHand(seat, true);
+}
