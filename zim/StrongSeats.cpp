@@ -1,0 +1,53 @@
+#include "zim/StrongSeats.h"
+
+#include "zim/ComputerChoice.h"
+#include "zim/ZimDoc.h"
+
+namespace {
+
+std::array<CStrongRandom, SEAT_COUNT> SeatStreams(long gameSeed)
+{
+    return {CStrongRandom(StrongSeed(gameSeed, 0)), CStrongRandom(StrongSeed(gameSeed, 1)),
+            CStrongRandom(StrongSeed(gameSeed, 2)), CStrongRandom(StrongSeed(gameSeed, 3))};
+}
+
+} // namespace
+
+CZimStrongSeats::CZimStrongSeats(unsigned strongSeats, long gameSeed, CSearchRunner runner)
+    : m_seats(strongSeats), m_random(SeatStreams(gameSeed)), m_runner(std::move(runner))
+{
+}
+
+int CZimStrongSeats::ChooseCard(const CZimDoc& doc)
+{
+    int normal = zim::ChooseCard(doc);
+    int seat = doc.CurrentSeat;
+    if (!Strong(seat))
+        return normal;
+    CZimSeatView view = SeatView(doc);
+    CStrongRandom& random = m_random[seat];
+    return RunSearch(m_runner,
+                     [&](const std::atomic<bool>* cancel) {
+                         CZimSearch within = search;
+                         within.cancel = cancel;
+                         return zim::StrongCard(view, random, within);
+                     },
+                     normal);
+}
+
+int CZimStrongSeats::ChooseWish(const CZimDoc& doc)
+{
+    int normal = zim::MostHeldSuit(doc);
+    int seat = doc.CurrentSeat;
+    if (!Strong(seat))
+        return normal;
+    CZimSeatView view = SeatView(doc);
+    CStrongRandom& random = m_random[seat];
+    return RunSearch(m_runner,
+                     [&](const std::atomic<bool>* cancel) {
+                         CZimSearch within = search;
+                         within.cancel = cancel;
+                         return zim::StrongWish(view, random, within);
+                     },
+                     normal);
+}
