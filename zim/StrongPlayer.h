@@ -27,7 +27,7 @@ CZimSeatView SeatView(const CZimDoc& doc);
 // How the strong player searches.
 struct CZimSearch {
     // Deals of the unseen cards played out per move.
-    int samples = 48;
+    int samples = 200;
     // Test-only: deals the unseen cards as they truly lie (a player that
     // peeks, for the ceiling of what play can reach); empty: sampled.
     std::function<CHiddenDeal(CStrongRandom&)> truth;
