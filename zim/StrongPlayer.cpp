@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "cards/CardStyle.h"
+#include "shell/MoveSearch.h"
 #include "zim/ComputerChoice.h"
 #include "zim/ZimDoc.h"
 
@@ -15,20 +16,6 @@ CCardMask MaskOf(const CCardList& hand)
     CCardMask cards = 0;
     hand.ForEach([&](int card) { cards |= CardBit(card); });
     return cards;
-}
-
-// The seat's points less the others' average, at the round's end.
-double Margin(const CZimSim& round, int seat, const std::array<bool, SEAT_COUNT>& playing)
-{
-    int others = 0;
-    int theirs = 0;
-    for (int other = 0; other < SEAT_COUNT; ++other) {
-        if (other != seat && playing[other]) {
-            ++others;
-            theirs += round.gains[other];
-        }
-    }
-    return round.gains[seat] - (others > 0 ? static_cast<double>(theirs) / others : 0.0);
 }
 
 // One world: the view with the unseen cards dealt.
@@ -46,45 +33,19 @@ CZimSim Deal(const CZimSeatView& view, CStrongRandom& random, const CZimSearch& 
     return world;
 }
 
-// Plays each move out over the same worlds and draws; the index of the best
-// move (the first of equals, so the normal player's move, put first, keeps
-// its place when nothing is better).
+// The best of `moves` by the margin at the round's end; `apply` plays a move.
 template <typename TApply>
-int BestMove(const CZimSeatView& view, const std::vector<int>& moves, CStrongRandom& random, const CZimSearch& search,
-             TApply apply)
+int Best(const CZimSeatView& view, const std::vector<int>& moves, CStrongRandom& random, const CZimSearch& search,
+         TApply apply)
 {
-    if (moves.size() < 2)
-        return 0;
-    std::vector<double> totals(moves.size(), 0.0);
-    std::array<bool, SEAT_COUNT> playing = view.round.inRound;
-    for (int sample = 0; sample < search.samples; ++sample) {
-        if (search.cancel != nullptr && search.cancel->load(std::memory_order_relaxed))
-            return 0;
-        CZimSim world = Deal(view, random, search);
-        std::uint64_t draws = random.Next();
-        for (std::size_t index = 0; index < moves.size(); ++index) {
-            CZimSim line = world;
-            CStrongRandom lineRandom(draws);
-            apply(line, moves[index], lineRandom);
-            line.PlayOut(lineRandom);
-            totals[index] += Margin(line, view.seat, playing);
-        }
-    }
-    std::size_t best = 0;
-    for (std::size_t index = 1; index < moves.size(); ++index) {
-        if (totals[index] > totals[best])
-            best = index;
-    }
-    return static_cast<int>(best);
-}
-
-void AddMove(std::vector<int>& moves, int move)
-{
-    for (int known : moves) {
-        if (known == move)
-            return;
-    }
-    moves.push_back(move);
+    return BestMove(
+        moves.size(), search.samples, random, search.cancel,
+        [&](CStrongRandom& dealing) { return Deal(view, dealing, search); },
+        [&](CZimSim& line, std::size_t index, CStrongRandom& draws) {
+            apply(line, moves[index], draws);
+            line.PlayOut(draws);
+        },
+        [&](const CZimSim& line) { return PointsMargin(line.gains, view.seat, view.round.inRound); });
 }
 
 } // namespace
@@ -152,7 +113,7 @@ int StrongCard(const CZimSeatView& view, CStrongRandom& random, const CZimSearch
     else
         AddMove(moves, CHOICE_PASS_EIGHT);
     bool afterDraw = round.hasDrawn;
-    int best = BestMove(view, moves, random, search, [afterDraw](CZimSim& line, int move, CStrongRandom& draws) {
+    int best = Best(view, moves, random, search, [afterDraw](CZimSim& line, int move, CStrongRandom& draws) {
         if (afterDraw)
             line.PlayAfterDraw(move);
         else
@@ -169,8 +130,7 @@ int StrongWish(const CZimSeatView& view, CStrongRandom& random, const CZimSearch
     std::vector<int> moves{round.NormalWish()};
     for (int suit = 1; suit <= 4; ++suit)
         AddMove(moves, suit);
-    int best = BestMove(view, moves, random, search,
-                        [](CZimSim& line, int suit, CStrongRandom&) { line.EndLay(suit); });
+    int best = Best(view, moves, random, search, [](CZimSim& line, int suit, CStrongRandom&) { line.EndLay(suit); });
     return moves[best];
 }
 
