@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
 
 // The strong player's own random stream (SplitMix64): apart from the game's,
@@ -28,4 +29,11 @@ inline std::uint64_t StrongSeed(long gameSeed, int seat)
 {
     CStrongRandom mix(static_cast<std::uint64_t>(gameSeed) * 4 + static_cast<std::uint64_t>(seat));
     return mix.Next();
+}
+
+// One stream per seat for a game seeded with `gameSeed`.
+inline std::array<CStrongRandom, 4> SeatStreams(long gameSeed)
+{
+    return {CStrongRandom(StrongSeed(gameSeed, 0)), CStrongRandom(StrongSeed(gameSeed, 1)),
+            CStrongRandom(StrongSeed(gameSeed, 2)), CStrongRandom(StrongSeed(gameSeed, 3))};
 }

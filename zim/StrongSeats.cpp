@@ -3,16 +3,6 @@
 #include "zim/ComputerChoice.h"
 #include "zim/ZimDoc.h"
 
-namespace {
-
-std::array<CStrongRandom, SEAT_COUNT> SeatStreams(long gameSeed)
-{
-    return {CStrongRandom(StrongSeed(gameSeed, 0)), CStrongRandom(StrongSeed(gameSeed, 1)),
-            CStrongRandom(StrongSeed(gameSeed, 2)), CStrongRandom(StrongSeed(gameSeed, 3))};
-}
-
-} // namespace
-
 CZimStrongSeats::CZimStrongSeats(unsigned strongSeats, long gameSeed, CSearchRunner runner)
     : m_seats(strongSeats), m_random(SeatStreams(gameSeed)), m_runner(std::move(runner))
 {
