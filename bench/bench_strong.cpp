@@ -13,6 +13,14 @@
 #include <string>
 #include <vector>
 
+#include "drommel/DrommelDoc.h"
+#include "drommel/DrommelEngine.h"
+#include "drommel/DrommelSelfPlay.h"
+#include "drommel/StrongSeats.h"
+#include "quarle/QuarleDoc.h"
+#include "quarle/QuarleEngine.h"
+#include "quarle/QuarleSelfPlay.h"
+#include "quarle/StrongSeats.h"
 #include "zim/StrongSeats.h"
 #include "zim/ZimDoc.h"
 #include "zim/ZimEngine.h"
@@ -52,7 +60,8 @@ CSearchRunner TimingRunner(std::vector<double>& decisionMs)
     };
 }
 
-CHiddenDeal ZimTruth(const CZimDoc& doc)
+// The unseen cards as they truly lie: every hand and the draw pile.
+CHiddenDeal TrueDeal(const CGameDoc& doc)
 {
     CHiddenDeal deal;
     for (int seat = 0; seat < SEAT_COUNT; ++seat)
@@ -62,33 +71,47 @@ CHiddenDeal ZimTruth(const CZimDoc& doc)
     return deal;
 }
 
-// Rounds until the strong seat has played `games` games.
-CFigure PlayZim(int strongSeat, const std::vector<int>& seats, bool peek, long games, long seed)
+// Rounds of a game until the strong seat has played `games` games; `run` is
+// the game's self-play, TStrong its strong seats.
+template <typename TStrong, typename TOptions, typename TRun>
+CFigure PlayGame(TRun run, int strongSeat, const std::vector<int>& seats, bool peek, long games, long seed)
 {
     CFigure figure;
-    CZimStrongSeats strong(1U << strongSeat, seed, TimingRunner(figure.decisionMs));
-    CZimSelfPlayOptions options;
+    TStrong strong(1U << strongSeat, seed, TimingRunner(figure.decisionMs));
+    TOptions options;
     options.request.seed = seed;
     options.request.seats = seats;
-    options.request.rounds = games * 8;
-    options.configure = [&](CZimEngine& engine) {
+    options.configure = [&](auto& engine) {
         engine.chooser = &strong;
-        const CZimDoc& doc = engine.Document();
+        const CGameDoc& doc = engine.Document();
         if (peek)
-            strong.search.truth = [&doc](CStrongRandom&) { return ZimTruth(doc); };
+            strong.search.truth = [&doc](CStrongRandom&) { return TrueDeal(doc); };
     };
-    long played = 0;
-    CSelfPlayResult result;
-    // Plays in slices until enough games are finished.
-    while (played < games) {
-        options.request.rounds = std::max(50L, (games - played) * 4);
-        result = RunZimSelfPlay(options);
-        played += result.games;
+    while (figure.games < games) {
+        options.request.rounds = std::max(50L, (games - figure.games) * 4);
+        CSelfPlayResult result = run(options);
         figure.games += result.games;
         figure.wins += result.wins[strongSeat];
         options.request.seed += 1000;
     }
     return figure;
+}
+
+CFigure PlayZim(int strongSeat, const std::vector<int>& seats, bool peek, long games, long seed)
+{
+    return PlayGame<CZimStrongSeats, CZimSelfPlayOptions>(RunZimSelfPlay, strongSeat, seats, peek, games, seed);
+}
+
+CFigure PlayQuarle(int strongSeat, const std::vector<int>& seats, bool peek, long games, long seed)
+{
+    return PlayGame<CQuarleStrongSeats, CQuarleSelfPlayOptions>(RunQuarleSelfPlay, strongSeat, seats, peek, games,
+                                                               seed);
+}
+
+CFigure PlayDrommel(int strongSeat, const std::vector<int>& seats, bool peek, long games, long seed)
+{
+    return PlayGame<CDrommelStrongSeats, CDrommelSelfPlayOptions>(RunDrommelSelfPlay, strongSeat, seats, peek, games,
+                                                                 seed);
 }
 
 std::string Interval(const CFigure& figure)
@@ -126,6 +149,7 @@ void PrintRow(const char* game, const char* table, const CPlayRun& play, const s
               double goal)
 {
     CFigure strong = Rotated(play, seats, false, games);
+    std::fprintf(stderr, "%s %s strong %s\n", game, table, Interval(strong).c_str());
     CFigure peeking = Rotated(play, seats, true, games);
     std::printf("%-8s %-8s strong %s  goal >= %2.0f %%   sees all %s   CPU/decision median %5.2f ms, p99 %5.2f ms "
                 "(goal <= 50)\n",
@@ -144,6 +168,10 @@ int main(int argc, char** argv)
     std::printf("Strong player: share of games won by one strong seat against normal seats (seats rotated), 95 %% "
                 "interval\n");
     PrintRow("zim", "4 seats", PlayZim, {0, 1, 2, 3}, games, 40);
+    PrintRow("quarle", "4 seats", PlayQuarle, {0, 1, 2, 3}, games, 40);
+    PrintRow("drommel", "4 seats", PlayDrommel, {0, 1, 2, 3}, games, 40);
     PrintRow("zim", "2 seats", PlayZim, {0, 2}, games, 65);
+    PrintRow("quarle", "2 seats", PlayQuarle, {0, 2}, games, 65);
+    PrintRow("drommel", "2 seats", PlayDrommel, {0, 2}, games, 65);
     return 0;
 }
