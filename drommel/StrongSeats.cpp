@@ -4,7 +4,12 @@
 #include "drommel/DrommelDoc.h"
 
 CDrommelStrongSeats::CDrommelStrongSeats(unsigned strongSeats, long gameSeed, CSearchRunner runner)
-    : m_seats(strongSeats), m_random(SeatStreams(gameSeed)), m_runner(std::move(runner))
+    : CDrommelStrongSeats([strongSeats] { return strongSeats; }, gameSeed, std::move(runner))
+{
+}
+
+CDrommelStrongSeats::CDrommelStrongSeats(std::function<unsigned()> strongSeats, long gameSeed, CSearchRunner runner)
+    : m_seats(std::move(strongSeats)), m_random(SeatStreams(gameSeed)), m_runner(std::move(runner))
 {
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <functional>
 
 #include "drommel/DrommelChooser.h"
 #include "drommel/StrongPlayer.h"
@@ -12,6 +13,8 @@
 class CDrommelStrongSeats final : public CDrommelChooser {
 public:
     CDrommelStrongSeats(unsigned strongSeats, long gameSeed, CSearchRunner runner = {});
+    // The strong seats asked anew at every decision, as a setting may change.
+    CDrommelStrongSeats(std::function<unsigned()> strongSeats, long gameSeed, CSearchRunner runner = {});
 
     int ChooseCard(const CDrommelDoc& doc) override;
 
@@ -19,9 +22,9 @@ public:
     CDrommelSearch search;
 
 private:
-    bool Strong(int seat) const { return (m_seats >> seat & 1U) != 0; }
+    bool Strong(int seat) const { return (m_seats() >> seat & 1U) != 0; }
 
-    unsigned m_seats;
+    std::function<unsigned()> m_seats;
     std::array<CStrongRandom, SEAT_COUNT> m_random;
     CSearchRunner m_runner;
 };

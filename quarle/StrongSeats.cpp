@@ -5,7 +5,12 @@
 #include "quarle/TurnSituation.h"
 
 CQuarleStrongSeats::CQuarleStrongSeats(unsigned strongSeats, long gameSeed, CSearchRunner runner)
-    : m_seats(strongSeats), m_random(SeatStreams(gameSeed)), m_runner(std::move(runner))
+    : CQuarleStrongSeats([strongSeats] { return strongSeats; }, gameSeed, std::move(runner))
+{
+}
+
+CQuarleStrongSeats::CQuarleStrongSeats(std::function<unsigned()> strongSeats, long gameSeed, CSearchRunner runner)
+    : m_seats(std::move(strongSeats)), m_random(SeatStreams(gameSeed)), m_runner(std::move(runner))
 {
 }
 

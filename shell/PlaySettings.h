@@ -7,6 +7,8 @@ struct CPlaySettings {
     int ShowPlayable = 0;
     // The table grows with the window, keeping its proportions.
     int ScaleTable = 1;
+    // The computer's seats: 0 the normal player, 1 the strong one.
+    int ComputerLevel = 0;
 
     bool operator==(const CPlaySettings&) const = default;
 };

@@ -12,6 +12,12 @@ const CStringTable& PlayStrings()
         {5701, "Show playable cards"},
         {1702, "Tisch mit dem Fenster vergrößern"},
         {5702, "Scale the table with the window"},
+        {1760, "Computer:"},
+        {5760, "Computer:"},
+        {1761, "Normal"},
+        {5761, "Normal"},
+        {1762, "Stark"},
+        {5762, "Strong"},
         // the last-round window
         {1703, "Letzte Runde"},
         {5703, "Last round"},

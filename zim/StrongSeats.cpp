@@ -4,7 +4,12 @@
 #include "zim/ZimDoc.h"
 
 CZimStrongSeats::CZimStrongSeats(unsigned strongSeats, long gameSeed, CSearchRunner runner)
-    : m_seats(strongSeats), m_random(SeatStreams(gameSeed)), m_runner(std::move(runner))
+    : CZimStrongSeats([strongSeats] { return strongSeats; }, gameSeed, std::move(runner))
+{
+}
+
+CZimStrongSeats::CZimStrongSeats(std::function<unsigned()> strongSeats, long gameSeed, CSearchRunner runner)
+    : m_seats(std::move(strongSeats)), m_random(SeatStreams(gameSeed)), m_runner(std::move(runner))
 {
 }
 

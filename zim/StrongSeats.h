@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <functional>
 #include <optional>
 
 #include "shell/SearchRunner.h"
@@ -14,6 +15,8 @@
 class CZimStrongSeats final : public CZimChooser {
 public:
     CZimStrongSeats(unsigned strongSeats, long gameSeed, CSearchRunner runner = {});
+    // The strong seats asked anew at every decision, as a setting may change.
+    CZimStrongSeats(std::function<unsigned()> strongSeats, long gameSeed, CSearchRunner runner = {});
 
     int ChooseCard(const CZimDoc& doc) override;
     int ChooseWish(const CZimDoc& doc) override;
@@ -22,9 +25,9 @@ public:
     CZimSearch search;
 
 private:
-    bool Strong(int seat) const { return (m_seats >> seat & 1U) != 0; }
+    bool Strong(int seat) const { return (m_seats() >> seat & 1U) != 0; }
 
-    unsigned m_seats;
+    std::function<unsigned()> m_seats;
     std::array<CStrongRandom, SEAT_COUNT> m_random;
     CSearchRunner m_runner;
 };

@@ -9,6 +9,7 @@
 // Qt
 #include <QButtonGroup>
 #include <QCheckBox>
+#include <QComboBox>
 #include <QDir>
 #include <QFileDialog>
 #include <QHeaderView>
@@ -286,6 +287,7 @@ void CGeneralSettingsPage::Store(CCommonSettings& values) const
     if (m_play != nullptr) {
         m_play->ShowPlayable = m_showPlayable->isChecked() ? 1 : 0;
         m_play->ScaleTable = m_scaleTable->isChecked() ? 1 : 0;
+        m_play->ComputerLevel = m_computerLevel->currentIndex() > 0 ? 1 : 0;
     }
 }
 
@@ -304,6 +306,17 @@ void CGeneralSettingsPage::AddPlayBox(CPlaySettings& play, int languageBase)
     m_scaleTable->setChecked(play.ScaleTable != 0);
     column->addWidget(m_showPlayable);
     column->addWidget(m_scaleTable);
+    auto* levelRow = new QHBoxLayout;
+    auto* levelLabel = new QLabel(text(TEXT_COMPUTER_LEVEL));
+    m_computerLevel = new QComboBox;
+    m_computerLevel->setObjectName(QStringLiteral("computerLevel"));
+    m_computerLevel->addItems({text(TEXT_FIRST_LEVEL), text(TEXT_FIRST_LEVEL + 1)});
+    m_computerLevel->setCurrentIndex(play.ComputerLevel != 0 ? 1 : 0);
+    levelLabel->setBuddy(m_computerLevel);
+    levelRow->addWidget(levelLabel);
+    levelRow->addWidget(m_computerLevel);
+    levelRow->addStretch(1);
+    column->addLayout(levelRow);
     // Above the stretch that closes the page.
     auto* layout = static_cast<QVBoxLayout*>(this->layout());
     layout->insertWidget(layout->count() - 1, box);

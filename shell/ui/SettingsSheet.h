@@ -19,6 +19,7 @@ class CPlatform;
 class CStringTable;
 class QButtonGroup;
 class QCheckBox;
+class QComboBox;
 class QLineEdit;
 class QPushButton;
 class QRadioButton;
@@ -100,6 +101,7 @@ public:
     void AddPlayBox(CPlaySettings& play, int languageBase);
     QCheckBox* ShowPlayableBox() const { return m_showPlayable; }
     QCheckBox* ScaleTableBox() const { return m_scaleTable; }
+    QComboBox* ComputerLevelBox() const { return m_computerLevel; }
 
 private:
     struct CField {
@@ -125,6 +127,7 @@ private:
     CPlaySettings* m_play = nullptr;
     QCheckBox* m_showPlayable = nullptr;
     QCheckBox* m_scaleTable = nullptr;
+    QComboBox* m_computerLevel = nullptr;
 };
 
 // Wave sounds, the background tune and its MIDI file.
