@@ -45,6 +45,8 @@ bench: configure
 	cmake --build $(BUILD) -j $(JOBS) --target window_bench_programs
 	python3 bench/window_bench.py $(BUILD)
 	python3 bench/selfplay_bench.py $(BUILD)
+	cmake --build $(BUILD) -j $(JOBS) --target bench_strong
+	$(BUILD)/bin/bench_strong
 
 # Every fuzz target for FUZZ_SECONDS; what they find is kept in
 # $(BUILD)/fuzz/long-runs, so the next run goes on from there.

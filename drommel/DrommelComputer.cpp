@@ -2,6 +2,7 @@
 #include "drommel/DrommelEngine.h"
 
 #include "drommel/ComputerChoice.h"
+#include "drommel/DrommelChooser.h"
 #include "drommel/DrommelDoc.h"
 #include "platform/Platform.h"
 #include "shell/FrameState.h"
@@ -34,7 +35,7 @@ void CDrommelEngine::ComputerTurnOnce(const CDrommelRules& rules)
     if (StopRequested)
         return;
     CDrommelTurn turn = m_doc.TurnUnder(rules);
-    int choice = drommel::ChooseCard(m_doc.Current().hand, turn);
+    int choice = chooser != nullptr ? chooser->ChooseCard(m_doc) : drommel::ChooseCard(m_doc.Current().hand, turn);
     if (choice > 0) {
         m_movingCard = choice;
         LayCard(choice, 1, turn);

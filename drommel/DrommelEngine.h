@@ -9,6 +9,7 @@
 
 class CCard;
 class CCardPile;
+class CDrommelChooser;
 struct CFrameState;
 class CDrommelDoc;
 class CGameDialogs;
@@ -73,6 +74,8 @@ public:
 
     // Told of every lay before it happens: the seat and the card.
     std::function<void(int seat, int card)> onLay;
+    // Chooses for the computer seats instead of the normal player; null: the normal player.
+    CDrommelChooser* chooser = nullptr;
 
 private:
     // Raises the busy flag for as long as any sequence runs; sequences nest

@@ -3,9 +3,19 @@
 #include "drommel/DrommelDoc.h"
 #include "drommel/DrommelEngine.h"
 #include "drommel/DrommelStrings.h"
+#include "drommel/StrongSeats.h"
 #include "shell/SelfPlayTable.h"
 
 CSelfPlayResult RunDrommelSelfPlay(const CDrommelSelfPlayOptions& options)
 {
-    return RunGameSelfPlay<CDrommelDoc>(options, "drommel", DrommelStrings());
+    unsigned strong = StrongSeatMask(options.request);
+    CDrommelStrongSeats strongSeats(strong, options.request.seed);
+    CDrommelSelfPlayOptions withLevels = options;
+    withLevels.configure = [&](CDrommelEngine& engine) {
+        if (strong != 0)
+            engine.chooser = &strongSeats;
+        if (options.configure)
+            options.configure(engine);
+    };
+    return RunGameSelfPlay<CDrommelDoc>(withLevels, "drommel", DrommelStrings());
 }

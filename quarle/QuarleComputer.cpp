@@ -3,6 +3,7 @@
 
 #include "platform/Platform.h"
 #include "quarle/ComputerChoice.h"
+#include "quarle/QuarleChooser.h"
 #include "quarle/QuarleDoc.h"
 #include "quarle/TurnSituation.h"
 #include "shell/BusyScope.h"
@@ -28,6 +29,8 @@ void CQuarleEngine::ComputerTurnOnce()
 
 int CQuarleEngine::ChooseCard() const
 {
+    if (chooser != nullptr)
+        return chooser->ChooseCard(m_doc, m_trick);
     CTurnSituation situation{m_doc.Current().hand, m_trick, m_doc.HittingRank, m_doc.TrumpSuit,
                              m_doc.settings.RuleTrumpOnTrump != 0};
     return quarle::ChooseCard(situation, m_standing);

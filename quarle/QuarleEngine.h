@@ -12,6 +12,7 @@
 class CCard;
 struct CFrameState;
 class CGameDialogs;
+class CQuarleChooser;
 class CQuarleDoc;
 class CStringTable;
 
@@ -100,6 +101,8 @@ public:
     std::function<void(int seat, int card)> onPlay;
     // Told of a trick's winner before the trick is collected.
     std::function<void(int seat)> onTrickWon;
+    // Chooses for the computer seats instead of the normal player; null: the normal player.
+    CQuarleChooser* chooser = nullptr;
     // Told when a round's bonus is given, before the scores are written and a
     // game's end resets them.
     std::function<void()> onRoundScored;

@@ -5,6 +5,7 @@
 #include "platform/Platform.h"
 #include "quarle/ComputerChoice.h"
 #include "quarle/NamingTexts.h"
+#include "quarle/QuarleChooser.h"
 #include "quarle/QuarleDoc.h"
 #include "quarle/QuarleSound.h"
 #include "quarle/QuarleTexts.h"
@@ -63,7 +64,8 @@ void CQuarleEngine::HumanNameHittingRank()
 void CQuarleEngine::ComputerNameHittingRank()
 {
     CBusyScope busy(m_frame);
-    m_doc.HittingRank = quarle::ComputerNameHittingRank(m_doc.Current().hand);
+    m_doc.HittingRank = chooser != nullptr ? chooser->ChooseHittingRank(m_doc)
+                                           : quarle::ComputerNameHittingRank(m_doc.Current().hand);
     // The person sees the choice and confirms it.
     Name(CWhat::HittingRank, TEXT_NAME_HITTING_RANK, m_doc.HittingRank, true);
     AfterHittingRank();
@@ -93,7 +95,7 @@ void CQuarleEngine::HumanNameTrump()
 
 void CQuarleEngine::ComputerNameTrump()
 {
-    m_doc.TrumpSuit = quarle::ComputerNameTrump(m_doc.Current().hand);
+    m_doc.TrumpSuit = chooser != nullptr ? chooser->ChooseTrump(m_doc) : quarle::ComputerNameTrump(m_doc.Current().hand);
     Name(CWhat::Trump, TEXT_NAME_TRUMP, m_doc.TrumpSuit, true);
     AfterTrump();
 }

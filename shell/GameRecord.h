@@ -44,6 +44,13 @@ public:
             Write(name, first, rest);
     }
 
+    // "level SEAT strong": the seat plays at the strong level (to the stream only).
+    void StrongLevel(int seat)
+    {
+        if (m_out != nullptr)
+            *m_out << "level " << seat << " strong\n";
+    }
+
 private:
     void Write(const char* name, std::initializer_list<int> first, std::span<const int> rest);
 

@@ -9,6 +9,8 @@ struct CPlaySettings {
     int ScaleTable = 1;
     // The game in progress is resumed when the program starts.
     int ResumeAtStart = 1;
+    // The computer's seats: 0 the normal player, 1 the strong one.
+    int ComputerLevel = 0;
 
     bool operator==(const CPlaySettings&) const = default;
 };

@@ -17,6 +17,7 @@ constexpr CPlayLine PLAY_LINES[] = {
     {"ShowPlayable", &CPlaySettings::ShowPlayable, 0, 1},
     {"ScaleTable", &CPlaySettings::ScaleTable, 0, 1},
     {"ResumeAtStart", &CPlaySettings::ResumeAtStart, 0, 1},
+    {"ComputerLevel", &CPlaySettings::ComputerLevel, 0, 1},
 };
 
 // A file of ours has a handful of lines; a huge one is read no further.

@@ -18,6 +18,12 @@ const CStringTable& PlayStrings()
         {5737, "Game resumed"},
         {1738, "Das gespeicherte Spiel konnte nicht gelesen werden. Es wird daher ein neues Spiel begonnen."},
         {5738, "The saved game could not be read. A new game is started instead."},
+        {1760, "Computer:"},
+        {5760, "Computer:"},
+        {1761, "Normal"},
+        {5761, "Normal"},
+        {1762, "Stark"},
+        {5762, "Strong"},
         // the last-round window
         {1703, "Letzte Runde"},
         {5703, "Last round"},

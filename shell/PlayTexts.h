@@ -58,6 +58,10 @@ enum CPlayText {
     TEXT_FIRST_RANK = 1750,
     TEXT_BAVARIAN_UNTER = 1758,
     TEXT_BAVARIAN_OBER = 1759,
+    // The settings box's choice of the computer's level: its label, then
+    // the levels from normal up.
+    TEXT_COMPUTER_LEVEL = 1760,
+    TEXT_FIRST_LEVEL = 1761,
 };
 
 // The menu command that shows the last round: the German menu's id and the

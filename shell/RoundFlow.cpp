@@ -268,6 +268,10 @@ void CRoundFlow::RecordSeats()
             seats.push_back(seat);
     }
     record.Event("seats", {}, seats);
+    for (int seat : seats) {
+        if ((StrongSeats >> seat & 1U) != 0)
+            record.StrongLevel(seat);
+    }
 }
 
 void CRoundFlow::RecordHand(int seat)

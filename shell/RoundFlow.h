@@ -80,6 +80,8 @@ public:
     bool StopRequested = false;
     // What happens, for another program to read; silent without a stream.
     CGameRecord record;
+    // The seats the strong player plays, one bit a seat, for the record.
+    unsigned StrongSeats = 0;
 
 protected:
     // Counts a new round and writes its first lines; false when no round may

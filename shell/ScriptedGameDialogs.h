@@ -13,7 +13,12 @@
 // no answer queued is cancelled.
 class CScriptedGameDialogs : public CGameDialogs {
 public:
-    void ShowGameResults() override { ++gameResults; }
+    void ShowGameResults() override
+    {
+        ++gameResults;
+        if (onGameResults)
+            onGameResults();
+    }
     void ShowRanking() override { ++rankingShown; }
     void ResetRanking() override { ++rankingResets; }
     bool EditPlayers(CPlayersValues& values, int) override { return Answer(players, values); }
@@ -37,6 +42,8 @@ public:
     std::deque<std::function<void(int&)>> languages;
 
     int gameResults = 0;
+    // Told of every game's end, the scores still standing.
+    std::function<void()> onGameResults;
     int rankingShown = 0;
     int rankingResets = 0;
     int infoShown = 0;

@@ -1,15 +1,45 @@
 #include "shell/SelfPlay.h"
 
 #include <algorithm>
+#include <iomanip>
 #include <ostream>
 
 #include "shell/SelfPlayTable.h"
+
+unsigned StrongSeatMask(const CSelfPlayRequest& request)
+{
+    unsigned seats = 0;
+    for (int seat : request.strong)
+        seats |= 1U << seat;
+    return seats;
+}
+
+void CSelfPlayTally::Add(const CGameDoc& doc, bool gameOver)
+{
+    int best = 0;
+    for (int seat = 0; seat < SEAT_COUNT; ++seat) {
+        points[seat] += doc.Seat(seat).Score;
+        if (doc.Seat(seat).Plays != 0)
+            best = std::max(best, doc.Seat(seat).Score);
+    }
+    for (int seat = 0; seat < SEAT_COUNT && gameOver; ++seat) {
+        if (doc.Seat(seat).Plays != 0 && doc.Seat(seat).Score == best)
+            ++wins[seat];
+    }
+}
 
 void PrintSelfPlay(const CSelfPlayResult& result, std::ostream& out)
 {
     out << "rounds: " << result.rounds << ", games finished: " << result.games << "\n";
     for (int seat = 0; seat < 4; ++seat)
         out << "seat " << seat << " (" << result.names[seat] << "): " << result.scores[seat] << "\n";
+    for (int seat = 0; seat < 4; ++seat) {
+        double share = result.games > 0 ? 100.0 * result.wins[seat] / result.games : 0;
+        double perRound = result.rounds > 0 ? static_cast<double>(result.points[seat]) / result.rounds : 0;
+        out << "games won by seat " << seat << ": " << result.wins[seat] << " of " << result.games << " ("
+            << std::fixed << std::setprecision(1) << share << " %), points per round "
+            << std::setprecision(2) << perRound << std::defaultfloat << "\n";
+    }
     double perSecond = result.seconds > 0 ? result.rounds / result.seconds : 0;
     out << "rounds per second: " << static_cast<long>(perSecond) << "\n";
 }

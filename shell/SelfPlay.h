@@ -19,6 +19,8 @@ struct CSelfPlayRequest {
     std::vector<std::pair<std::string, int>> rules;
     // The seats that play, seat 0 among them; empty: all four.
     std::vector<int> seats;
+    // The seats the strong player plays.
+    std::vector<int> strong;
 };
 
 struct CSelfPlayResult {
@@ -26,6 +28,10 @@ struct CSelfPlayResult {
     long games = 0;
     std::string names[4];
     int scores[4] = {0, 0, 0, 0};
+    // Games each seat won (a tie on top counts for each), and its points
+    // over all rounds.
+    long wins[4] = {0, 0, 0, 0};
+    long points[4] = {0, 0, 0, 0};
     double seconds = 0;
 };
 
@@ -40,5 +46,9 @@ struct CSelfPlayOptions {
     std::function<void(TEngine&)> afterMove;
 };
 
-// Prints each seat's score and, last, the rounds per second.
+// The request's strong seats, one bit a seat.
+unsigned StrongSeatMask(const CSelfPlayRequest& request);
+
+// Prints each seat's score, games won and points per round and, last, the
+// rounds per second.
 void PrintSelfPlay(const CSelfPlayResult& result, std::ostream& out);

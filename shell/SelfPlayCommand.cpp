@@ -63,23 +63,34 @@ std::string ReadRule(const std::string& text, const CConfigLayout& layout, CSelf
     return {};
 }
 
-// "0,2,3" into the request; returns why not.
-std::string ReadSeats(const std::string& text, CSelfPlayRequest& request)
+// "0,2" into a list of seats, each once; returns why not.
+std::string ReadSeatList(const std::string& option, const std::string& text, std::vector<int>& seats)
 {
-    std::string refused = "--seats " + text + ": ";
-    std::vector<int> seats;
+    std::string refused = option + " " + text + ": ";
+    std::string usage = refused + "give seats 0 to " + std::to_string(SEAT_COUNT - 1) + " with commas, e.g. 0,2,3";
     std::stringstream list(text);
     std::string item;
     while (std::getline(list, item, ',')) {
         long seat = 0;
         if (!ParseNumber(item, seat) || seat < 0 || seat >= SEAT_COUNT)
-            return refused + "give seats 0 to " + std::to_string(SEAT_COUNT - 1) + " with commas, e.g. 0,2,3";
+            return usage;
         if (std::find(seats.begin(), seats.end(), seat) != seats.end())
             return refused + "seat " + item + " is named twice";
         seats.push_back(static_cast<int>(seat));
     }
     if (text.empty() || text.back() == ',')
-        return refused + "give seats 0 to " + std::to_string(SEAT_COUNT - 1) + " with commas, e.g. 0,2,3";
+        return usage;
+    return {};
+}
+
+// "0,2,3" into the request; returns why not.
+std::string ReadSeats(const std::string& text, CSelfPlayRequest& request)
+{
+    std::string refused = "--seats " + text + ": ";
+    std::vector<int> seats;
+    std::string fault = ReadSeatList("--seats", text, seats);
+    if (!fault.empty())
+        return fault;
     if (std::find(seats.begin(), seats.end(), 0) == seats.end())
         return refused + "seat 0 always plays";
     if (seats.size() < 2)
@@ -111,6 +122,10 @@ CSelfPlayCommand ReadSelfPlayCommand(std::span<char* const> arguments, const CCo
         } else if (argument == "--seats" && hasValue) {
             command.refusal = ReadSeats(value, request);
             ++index;
+        } else if (argument == "--strong" && hasValue) {
+            request.strong.clear();
+            command.refusal = ReadSeatList("--strong", value, request.strong);
+            ++index;
         } else {
             command.refusal = "unexpected argument '" + argument + "'";
             command.showUsage = true;
@@ -134,5 +149,7 @@ void PrintSelfPlayOptions(const CConfigLayout& layout, std::ostream& out)
                 << ValuesOf(*line.rule) << "\n";
     }
     out << "  --seats LIST         the seats that play, e.g. 0,2,3 (default all four); seat 0\n"
-           "                       always plays, and a round needs two\n";
+           "                       always plays, and a round needs two\n"
+           "  --strong SEATS       the seats the strong computer player plays, e.g. 0 or 0,2\n"
+           "                       (default none: every seat plays at the normal level)\n";
 }

@@ -29,12 +29,23 @@ struct CSelfPlayTable {
 // and seats in place of the defaults. Before CreateCards.
 void PrepareForSelfPlay(CGameDoc& doc, const CSelfPlayRequest& request);
 
+// Counts each seat's games won and points, at every game's end and at the
+// end of the run.
+struct CSelfPlayTally {
+    long wins[SEAT_COUNT] = {0, 0, 0, 0};
+    long points[SEAT_COUNT] = {0, 0, 0, 0};
+
+    void Add(const CGameDoc& doc, bool gameOver);
+};
+
 // Lets the computer play from the first deal until the engine stops, and
 // reports the seats, the rounds begun (up to the limit), the games finished
 // and the time it took.
 template <typename TEngine>
-CSelfPlayResult PlayUntilStopped(TEngine& engine, const CGameDoc& doc, const CSelfPlayTable& table, long rounds)
+CSelfPlayResult PlayUntilStopped(TEngine& engine, const CGameDoc& doc, CSelfPlayTable& table, long rounds)
 {
+    CSelfPlayTally tally;
+    table.dialogs.onGameResults = [&] { tally.Add(doc, true); };
     auto started = std::chrono::steady_clock::now();
     engine.StartFirstRound();
     while (!engine.StopRequested)
@@ -49,6 +60,9 @@ CSelfPlayResult PlayUntilStopped(TEngine& engine, const CGameDoc& doc, const CSe
         result.names[seat] = doc.Seat(seat).Name;
         result.scores[seat] = doc.Seat(seat).Score;
     }
+    tally.Add(doc, false);
+    std::copy(std::begin(tally.wins), std::end(tally.wins), result.wins);
+    std::copy(std::begin(tally.points), std::end(tally.points), result.points);
     result.seconds = std::chrono::duration<double>(finished - started).count();
     return result;
 }
@@ -73,6 +87,7 @@ CSelfPlayResult RunGameSelfPlay(const CSelfPlayOptions<TEngine>& options, const 
     if (options.afterMove)
         table.platform.onWait = [&](int) { options.afterMove(engine); };
     engine.RoundLimit = options.request.rounds;
+    engine.StrongSeats = StrongSeatMask(options.request);
     CGameRecord record(options.request.record);
     record.Begin(game, PlaySettings(doc.ConfigLayout(), doc.ConfigValues()));
     // Some engines keep their record to themselves and take it by a setter.

@@ -4,6 +4,7 @@
 #include "platform/Platform.h"
 #include "shell/FrameState.h"
 #include "zim/ComputerChoice.h"
+#include "zim/ZimChooser.h"
 #include "shell/TableScreen.h"
 #include "zim/ZimDoc.h"
 #include "zim/ZimTexts.h"
@@ -29,7 +30,7 @@ void CZimEngine::ComputerTurnOnce()
         m_frame.ComputerBusy = 0;
         return;
     }
-    int choice = ChooseCard(m_doc);
+    int choice = chooser != nullptr ? chooser->ChooseCard(m_doc) : ChooseCard(m_doc);
     if (choice >= 0) {
         LayCard(choice, 1);
     } else {
@@ -41,7 +42,7 @@ void CZimEngine::ComputerTurnOnce()
             ComputerDraws();
             if (m_doc.settings.RuleLayAfterDraw != 0 && !StopRequested) {
                 m_doc.platform.Wait(m_doc.settings.ComputerMoveTime);
-                int second = ChooseCard(m_doc);
+                int second = chooser != nullptr ? chooser->ChooseCard(m_doc) : ChooseCard(m_doc);
                 if (second >= 0) {
                     LayCard(second, 1);
                     laid = true;

@@ -10,6 +10,7 @@ struct CFrameState;
 class CGameDialogs;
 class CStringTable;
 class CTableScreen;
+class CZimChooser;
 class CZimDoc;
 
 // Asks the person which suit to wish after a jack: 1 Karo, 2 Herz, 3 Kreuz,
@@ -55,6 +56,8 @@ public:
     CZimDoc& Document() { return m_doc; }
     // Told of every lay before it happens: the seat and the card.
     std::function<void(int seat, int card)> onLay;
+    // Chooses for the computer seats instead of the normal player; null: the normal player.
+    CZimChooser* chooser = nullptr;
 
 private:
     void DealCards();

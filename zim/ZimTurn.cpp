@@ -5,6 +5,7 @@
 #include "platform/Platform.h"
 #include "shell/FrameState.h"
 #include "zim/ComputerChoice.h"
+#include "zim/ZimChooser.h"
 #include "shell/TableScreen.h"
 #include "zim/LayVerdict.h"
 #include "zim/ZimDoc.h"
@@ -177,7 +178,7 @@ int CZimEngine::DrawCard(int toHand)
 void CZimEngine::ChooseWish()
 {
     if (m_doc.Current().Computer != 0) {
-        m_doc.WishedSuit = MostHeldSuit(m_doc);
+        m_doc.WishedSuit = chooser != nullptr ? chooser->ChooseWish(m_doc) : MostHeldSuit(m_doc);
     } else {
         m_doc.PlaySound(SOUND_HMM);
         int suit = m_chooseSuit ? m_chooseSuit(m_doc.settings.LanguageBase) : 1;

@@ -5,13 +5,15 @@
 #include "drommel/DrommelSelfPlay.h"
 #include "drommel/DrommelStrings.h"
 #include "drommel/DrommelView.h"
+#include "drommel/StrongSeats.h"
+#include "shell/ui/LevelledTable.h"
 
 namespace {
 
 std::unique_ptr<CGameTable> MakeTable(CViewHost& host, CGameDoc& doc, CFrameState& frame, CGameDialogs& dialogs,
                                       QWidget*)
 {
-    return std::make_unique<CDrommelView>(host, static_cast<CDrommelDoc&>(doc), DrommelStrings(), frame, dialogs);
+    return std::make_unique<CLevelledTable<CDrommelView, CDrommelStrongSeats>>(host, static_cast<CDrommelDoc&>(doc), DrommelStrings(), frame, dialogs);
 }
 
 } // namespace

@@ -1,11 +1,13 @@
 #include "quarle/ui/QuarleGame.h"
 
 #include "quarle/QuarleDoc.h"
+#include "quarle/StrongSeats.h"
 #include "quarle/QuarleProgram.h"
 #include "quarle/QuarleSelfPlay.h"
 #include "quarle/QuarleStrings.h"
 #include "quarle/QuarleView.h"
 #include "quarle/ui/NamingDlg.h"
+#include "shell/ui/LevelledTable.h"
 
 namespace {
 
@@ -15,7 +17,7 @@ std::unique_ptr<CGameTable> MakeTable(CViewHost& host, CGameDoc& doc, CFrameStat
     auto namer = [dialogParent](const CNamingRequest& request) {
         return ShowNamingDialog(QuarleStrings(), request, dialogParent);
     };
-    return std::make_unique<CQuarleView>(host, static_cast<CQuarleDoc&>(doc), QuarleStrings(), frame, dialogs,
+    return std::make_unique<CLevelledTable<CQuarleView, CQuarleStrongSeats>>(host, static_cast<CQuarleDoc&>(doc), QuarleStrings(), frame, dialogs,
                                          namer);
 }
 

@@ -9,6 +9,7 @@
 // Qt
 #include <QButtonGroup>
 #include <QCheckBox>
+#include <QComboBox>
 #include <QDir>
 #include <QFileDialog>
 #include <QHeaderView>
@@ -287,6 +288,7 @@ void CGeneralSettingsPage::Store(CCommonSettings& values) const
         m_play->ShowPlayable = m_showPlayable->isChecked() ? 1 : 0;
         m_play->ScaleTable = m_scaleTable->isChecked() ? 1 : 0;
         m_play->ResumeAtStart = m_resumeAtStart->isChecked() ? 1 : 0;
+        m_play->ComputerLevel = m_computerLevel->currentIndex() > 0 ? 1 : 0;
     }
 }
 
@@ -309,6 +311,17 @@ void CGeneralSettingsPage::AddPlayBox(CPlaySettings& play, int languageBase)
     m_resumeAtStart->setObjectName(QStringLiteral("resumeAtStart"));
     m_resumeAtStart->setChecked(play.ResumeAtStart != 0);
     column->addWidget(m_resumeAtStart);
+    auto* levelRow = new QHBoxLayout;
+    auto* levelLabel = new QLabel(text(TEXT_COMPUTER_LEVEL));
+    m_computerLevel = new QComboBox;
+    m_computerLevel->setObjectName(QStringLiteral("computerLevel"));
+    m_computerLevel->addItems({text(TEXT_FIRST_LEVEL), text(TEXT_FIRST_LEVEL + 1)});
+    m_computerLevel->setCurrentIndex(play.ComputerLevel != 0 ? 1 : 0);
+    levelLabel->setBuddy(m_computerLevel);
+    levelRow->addWidget(levelLabel);
+    levelRow->addWidget(m_computerLevel);
+    levelRow->addStretch(1);
+    column->addLayout(levelRow);
     // Above the stretch that closes the page.
     auto* layout = static_cast<QVBoxLayout*>(this->layout());
     layout->insertWidget(layout->count() - 1, box);

@@ -19,6 +19,7 @@ class CPlatform;
 class CStringTable;
 class QButtonGroup;
 class QCheckBox;
+class QComboBox;
 class QLineEdit;
 class QPushButton;
 class QRadioButton;
@@ -101,6 +102,7 @@ public:
     QCheckBox* ShowPlayableBox() const { return m_showPlayable; }
     QCheckBox* ScaleTableBox() const { return m_scaleTable; }
     QCheckBox* ResumeAtStartBox() const { return m_resumeAtStart; }
+    QComboBox* ComputerLevelBox() const { return m_computerLevel; }
 
 private:
     struct CField {
@@ -127,6 +129,7 @@ private:
     QCheckBox* m_showPlayable = nullptr;
     QCheckBox* m_scaleTable = nullptr;
     QCheckBox* m_resumeAtStart = nullptr;
+    QComboBox* m_computerLevel = nullptr;
 };
 
 // Wave sounds, the background tune and its MIDI file.

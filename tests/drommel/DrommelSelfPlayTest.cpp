@@ -153,7 +153,7 @@ struct Played {
 };
 
 // Plays one setup, checking after every decision, and reports the first fault.
-Played PlayChecked(const PlaySetup& setup, long seed, long rounds)
+Played PlayChecked(const PlaySetup& setup, long seed, long rounds, const std::vector<int>& strong = {})
 {
     CRecordReplay replay;
     CReplayBuffer buffer(replay);
@@ -164,6 +164,7 @@ Played PlayChecked(const PlaySetup& setup, long seed, long rounds)
     options.request.rounds = rounds;
     options.request.seed = seed;
     options.request.record = &record;
+    options.request.strong = strong;
     options.configure = [&](CDrommelEngine& engine) { Configure(engine, setup); };
     options.afterMove = [&](CDrommelEngine& engine) {
         if (!fault.empty())
@@ -203,6 +204,19 @@ INSTANTIATE_TEST_SUITE_P(AllRules, DrommelSelfPlay, ::testing::Values(2, 3, 4),
                          [](const ::testing::TestParamInfo<int>& tested) {
                              return std::to_string(tested.param) + "Seats";
                          });
+
+// Strong seats too lay only what the rules allow, and their rounds end.
+TEST(DrommelSelfPlayStrong, EveryMoveKeepsTheRulesAndEveryRoundEnds)
+{
+    for (int rules : {0, 3, 5, 6, 9, 15}) {
+        for (int seats : {2, 4}) {
+            PlaySetup setup{rules, seats, 3 + (rules % 4)};
+            long seed = 2000 + 100 * seats + rules;
+            Played played = PlayChecked(setup, seed, 25, {0, 1});
+            EXPECT_EQ(played.fault, "") << setup << ", seed " << seed;
+        }
+    }
+}
 
 std::string Recorded(long seed, long rounds)
 {

@@ -85,6 +85,13 @@ void CRecordReplay::Line(const std::string& line)
     if (words.empty())
         return Fail("empty line");
     const std::string& event = words[0];
+    if (event == "level") {
+        if (words.size() != 3 || words[2] != "strong")
+            return Fail("a level other than strong");
+        if (!m_plays.at(std::stoi(words[1])))
+            Fail("a level for a seat that does not play");
+        return;
+    }
     std::vector<int> numbers = event == "game" || event == "rules" ? std::vector<int>{} : Numbers(words, 1);
     auto arg = [&](std::size_t index) { return index < numbers.size() ? numbers[index] : -1; };
 

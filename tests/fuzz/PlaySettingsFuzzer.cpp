@@ -11,6 +11,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     Require(read.ShowPlayable == 0 || read.ShowPlayable == 1, "ShowPlayable is no flag");
     Require(read.ScaleTable == 0 || read.ScaleTable == 1, "ScaleTable is no flag");
     Require(read.ResumeAtStart == 0 || read.ResumeAtStart == 1, "ResumeAtStart is no flag");
+    Require(read.ComputerLevel == 0 || read.ComputerLevel == 1, "ComputerLevel is no level");
 
     Require(WritePlaySettings(path, read), "play settings could not be saved");
     const std::string saved = ReadWhole(path);

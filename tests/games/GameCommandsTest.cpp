@@ -669,22 +669,23 @@ TEST_P(GameCommands, TheTablesSettingsGoToTheirOwnFileAndTheSettingsFileKeepsIts
         ASSERT_NE(draft.play, nullptr);
         draft.play->ShowPlayable = 1;
         draft.play->ScaleTable = 0;
+        draft.play->ComputerLevel = 1;
     });
     T().platform.answers = {CAnswer::Yes};
     T().RunCommand(Id(CShellCommand::Settings));
-    EXPECT_EQ(Doc().Play, (CPlaySettings{.ShowPlayable = 1, .ScaleTable = 0}));
+    EXPECT_EQ(Doc().Play, (CPlaySettings{.ShowPlayable = 1, .ScaleTable = 0, .ComputerLevel = 1}));
     EXPECT_EQ(changes, 1);
     EXPECT_EQ(T().ConfigLines().size(), Doc().ConfigLayout().LineCount());
     std::ifstream play(PlaySettingsPath(T().ConfigPath()));
     std::string content((std::istreambuf_iterator<char>(play)), std::istreambuf_iterator<char>());
-    EXPECT_EQ(content, "ShowPlayable=1\nScaleTable=0\nResumeAtStart=1\n");
+    EXPECT_EQ(content, "ShowPlayable=1\nScaleTable=0\nResumeAtStart=1\nComputerLevel=1\n");
 
     // Cancelled, nothing changes; unchanged, nothing is told.
     T().RunCommand(Id(CShellCommand::Settings));
     T().dialogs.settings.push_back([](CSettingsDraft&) {});
     T().platform.answers = {CAnswer::Yes};
     T().RunCommand(Id(CShellCommand::Settings));
-    EXPECT_EQ(Doc().Play, (CPlaySettings{.ShowPlayable = 1, .ScaleTable = 0}));
+    EXPECT_EQ(Doc().Play, (CPlaySettings{.ShowPlayable = 1, .ScaleTable = 0, .ComputerLevel = 1}));
     EXPECT_EQ(changes, 1);
 }
 

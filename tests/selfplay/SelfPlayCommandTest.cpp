@@ -199,6 +199,9 @@ const CRefusalCase REFUSALS[] = {
     {"EmptyPlaceInTheList", "drommel", "--seats 0,,1", "--seats 0,,1: give seats 0 to 3 with commas, e.g. 0,2,3"},
     {"TrailingComma", "quarle", "--seats 0,1,", "--seats 0,1,: give seats 0 to 3 with commas, e.g. 0,2,3"},
     {"SeatsWithBlanks", "zim", "--seats '0, 1'", "--seats 0, 1: give seats 0 to 3 with commas, e.g. 0,2,3"},
+    {"StrongSeatBeyondTheTable", "quarle", "--strong 4", "--strong 4: give seats 0 to 3 with commas, e.g. 0,2,3"},
+    {"StrongSeatNamedTwice", "drommel", "--strong 1,1", "--strong 1,1: seat 1 is named twice"},
+    {"StrongSeatsMissing", "zim", "--strong ''", "--strong : give seats 0 to 3 with commas, e.g. 0,2,3"},
 };
 
 class SelfPlayRefusal : public ::testing::TestWithParam<CRefusalCase> {};
@@ -246,12 +249,40 @@ TEST_P(SelfPlayDefaults, SpelledOutPlayTheSameGamesAndHelpNamesThem)
 
     CRun help = RunProgram(program, "--help");
     EXPECT_EQ(help.exitCode, 0);
-    for (const char* option : {"--rule NAME=VALUE", "--seats LIST"})
+    for (const char* option : {"--rule NAME=VALUE", "--seats LIST", "--strong SEATS"})
         EXPECT_NE(help.out.find(option), std::string::npos) << option << " missing from --help";
     for (const std::string& rule : rules) {
         std::string name = rule.substr(0, rule.find('='));
         EXPECT_NE(help.out.find(" " + name + " "), std::string::npos) << name << " missing from --help";
     }
+}
+
+// Strong seats are marked after every seats line, the same seed plays the
+// same games with them, and the summary counts every seat's games won.
+TEST_P(SelfPlayDefaults, StrongSeatsAreMarkedAndReplayed)
+{
+    const std::string& program = GetParam();
+    CRun strong = RunSelfPlay(program, 16, "--seats 0,1,2 --strong 2,0");
+    ASSERT_EQ(strong.exitCode, 0) << strong.err;
+    EXPECT_TRUE(RunSelfPlay(program, 16, "--seats 0,1,2 --strong 2,0").record == strong.record)
+        << "the same seed plays other games";
+    int seatsLines = 0;
+    for (std::size_t index = 0; index < strong.record.size(); ++index) {
+        if (!StartsWith(strong.record[index], "seats"))
+            continue;
+        ++seatsLines;
+        ASSERT_LT(index + 2, strong.record.size());
+        EXPECT_EQ(strong.record[index + 1], "level 0 strong");
+        EXPECT_EQ(strong.record[index + 2], "level 2 strong");
+    }
+    EXPECT_EQ(seatsLines, 16);
+    for (int seat = 0; seat < 4; ++seat) {
+        std::string line = "games won by seat " + std::to_string(seat) + ": ";
+        EXPECT_NE(strong.out.find(line), std::string::npos) << strong.out;
+    }
+    CRun plain = RunSelfPlay(program, 16, "--seats 0,1,2");
+    for (const std::string& line : plain.record)
+        EXPECT_FALSE(StartsWith(line, "level")) << line;
 }
 
 INSTANTIATE_TEST_SUITE_P(Programs, SelfPlayDefaults, ::testing::ValuesIn(GAMES),

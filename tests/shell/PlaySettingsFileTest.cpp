@@ -20,15 +20,16 @@ TEST(PlaySettingsFile, AMissingFileGivesTheDefaults)
     EXPECT_EQ(settings.ShowPlayable, 0);
     EXPECT_EQ(settings.ScaleTable, 1);
     EXPECT_EQ(settings.ResumeAtStart, 1);
+    EXPECT_EQ(settings.ComputerLevel, 0);
 }
 
 TEST(PlaySettingsFile, WritesANameAndValueALineAndReadsThemBack)
 {
     CTempFolder folder;
     const std::string path = folder.File("zim32-play.ini");
-    ASSERT_TRUE(WritePlaySettings(path, {.ShowPlayable = 1, .ScaleTable = 0}));
-    EXPECT_EQ(ReadWhole(path), "ShowPlayable=1\nScaleTable=0\nResumeAtStart=1\n");
-    EXPECT_EQ(ReadPlaySettings(path), (CPlaySettings{.ShowPlayable = 1, .ScaleTable = 0}));
+    ASSERT_TRUE(WritePlaySettings(path, {.ShowPlayable = 1, .ScaleTable = 0, .ComputerLevel = 1}));
+    EXPECT_EQ(ReadWhole(path), "ShowPlayable=1\nScaleTable=0\nResumeAtStart=1\nComputerLevel=1\n");
+    EXPECT_EQ(ReadPlaySettings(path), (CPlaySettings{.ShowPlayable = 1, .ScaleTable = 0, .ComputerLevel = 1}));
     EXPECT_EQ(folder.Entries(), std::vector<std::string>{"zim32-play.ini"}) << "no temporary file is left";
 }
 
@@ -48,6 +49,8 @@ TEST(PlaySettingsFile, TakesOnlyKnownNamesWithValuesInRange)
         {"names are exact", "showplayable=1\nScaleTableX=0\n", {0, 1}},
         {"the last line needs no end", "ScaleTable=0", {0, 0}},
         {"the later of two lines wins", "ScaleTable=0\nScaleTable=1\n", {0, 1}},
+        {"the strong computer", "ComputerLevel=1\n", {0, 1, 1}},
+        {"a level past the strong one keeps the normal", "ComputerLevel=2\nComputerLevel=-1\n", {0, 1, 0}},
     };
     CTempFolder folder;
     const std::string path = folder.File("q-play.ini");

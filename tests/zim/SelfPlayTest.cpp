@@ -149,12 +149,14 @@ private:
 };
 
 // Plays one setup and reports the first fault, if any.
-std::string PlayChecked(const PlaySetup& setup, long seed, long rounds, CTableChecker& checker)
+std::string PlayChecked(const PlaySetup& setup, long seed, long rounds, CTableChecker& checker,
+                        const std::vector<int>& strong = {})
 {
     std::string fault;
     CZimSelfPlayOptions options;
     options.request.rounds = rounds;
     options.request.seed = seed;
+    options.request.strong = strong;
     options.configure = [&](CZimEngine& engine) {
         Configure(engine, setup);
         // Every card the computer lays must be one the rules allow, and a
@@ -227,6 +229,20 @@ TEST(ZimSelfPlayCrowded, RoundsWithNothingLeftToDrawEnd)
         roundsWithoutDrawPile += checker.roundsWithoutDrawPile;
     }
     EXPECT_GT(roundsWithoutDrawPile, 200);
+}
+
+// Strong seats too lay only what the rules allow, and their rounds end.
+TEST(ZimSelfPlayStrong, EveryCardStaysInOnePlaceAndEveryRoundEnds)
+{
+    for (int rules : {0, 1, 3, 6, 9, 14, 17, 31}) {
+        for (int seats : {2, 4}) {
+            PlaySetup setup{rules, seats, 3 + (rules % 4)};
+            long seed = 3000 + 100 * seats + rules;
+            CTableChecker checker;
+            std::string fault = PlayChecked(setup, seed, 12, checker, {0, 1});
+            EXPECT_EQ(fault, "") << Describe(setup) << ", seed " << seed;
+        }
+    }
 }
 
 // The game record of 400 rounds from a seed, and the result.

@@ -1,5 +1,7 @@
 #include "zim/ui/ZimGame.h"
 
+#include "shell/ui/LevelledTable.h"
+#include "zim/StrongSeats.h"
 #include "zim/ZimDoc.h"
 #include "zim/ZimView.h"
 #include "zim/ZimProgram.h"
@@ -17,7 +19,7 @@ std::unique_ptr<CGameTable> MakeTable(CViewHost& host, CGameDoc& doc, CFrameStat
         dialog.exec();
         return dialog.Result();
     };
-    return std::make_unique<CZimView>(host, static_cast<CZimDoc&>(doc), ZimStrings(), frame, dialogs,
+    return std::make_unique<CLevelledTable<CZimView, CZimStrongSeats>>(host, static_cast<CZimDoc&>(doc), ZimStrings(), frame, dialogs,
                                          chooseSuit);
 }
 

@@ -1,0 +1,12 @@
+#pragma once
+
+class CDrommelDoc;
+
+// Chooses for the computer's seats in place of the normal player (the
+// strong level); each answer is one the normal player could give.
+class CDrommelChooser {
+public:
+    virtual ~CDrommelChooser() = default;
+    // As drommel::ChooseCard for the current seat: the card or DRAW_INSTEAD.
+    virtual int ChooseCard(const CDrommelDoc& doc) = 0;
+};

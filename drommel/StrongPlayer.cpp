@@ -1,0 +1,79 @@
+#include "drommel/StrongPlayer.h"
+
+#include <vector>
+
+#include "drommel/ComputerChoice.h"
+#include "drommel/DrommelDoc.h"
+#include "shell/MoveSearch.h"
+
+using namespace drommel;
+
+namespace {
+
+CDrommelSim Deal(const CDrommelSeatView& view, CStrongRandom& random, const CDrommelSearch& search)
+{
+    CDrommelSim world = view.round;
+    CHiddenDeal deal = search.truth ? search.truth(random) : DealHidden(view.unseen, view.handSizes, {}, random);
+    for (int seat = 0; seat < SEAT_COUNT; ++seat) {
+        if (seat != view.seat)
+            world.hands[seat] = deal.hands[seat];
+    }
+    world.drawPile = deal.rest;
+    return world;
+}
+
+} // namespace
+
+CDrommelSeatView SeatView(const CDrommelDoc& doc)
+{
+    CDrommelSeatView view;
+    view.seat = doc.CurrentSeat;
+    CDrommelSim& round = view.round;
+    round.rules = doc.Rules();
+    CCardMask seen = 0;
+    for (int seat = 0; seat < SEAT_COUNT; ++seat) {
+        const CPlayer& player = doc.Seat(seat);
+        round.inRound[seat] = player.InRound != 0 && player.Plays != 0;
+        if (seat == view.seat) {
+            player.hand.ForEach([&](int card) { round.hands[seat] |= CardBit(card); });
+            seen |= round.hands[seat];
+        } else {
+            view.handSizes[seat] = player.hand.GetCount();
+        }
+    }
+    for (int card : doc.DiscardPile.Cards()) {
+        seen |= CardBit(card);
+        round.underTop |= CardBit(card);
+    }
+    round.top = doc.DiscardPile.Top() > 0 ? doc.DiscardPile.Top() : 0;
+    if (round.top > 0)
+        round.underTop &= ~CardBit(round.top);
+    view.unseen = ~seen & (CardBit(CARD_COUNT) - 2);
+    round.current = view.seat;
+    return view;
+}
+
+namespace drommel {
+
+int StrongCard(const CDrommelSeatView& view, CStrongRandom& random, const CDrommelSearch& search)
+{
+    const CDrommelSim& round = view.round;
+    int normal = round.NormalChoice();
+    if (round.top <= 0)
+        return normal;
+    std::vector<int> moves{normal};
+    for (CCardMask legal = round.Legal(); legal != 0; legal &= legal - 1)
+        AddMove(moves, LowestCard(legal));
+    AddMove(moves, DRAW_INSTEAD);
+    int best = BestMove(
+        moves.size(), search.samples, random, search.cancel,
+        [&](CStrongRandom& dealing) { return Deal(view, dealing, search); },
+        [&](CDrommelSim& line, std::size_t index, CStrongRandom& draws) {
+            line.Play(moves[index], draws);
+            line.PlayOut(draws);
+        },
+        [&](const CDrommelSim& line) { return PointsMargin(line.gains, view.seat, view.round.inRound); });
+    return moves[best];
+}
+
+} // namespace drommel

@@ -1,0 +1,48 @@
+#include "zim/StrongSeats.h"
+
+#include "zim/ComputerChoice.h"
+#include "zim/ZimDoc.h"
+
+CZimStrongSeats::CZimStrongSeats(unsigned strongSeats, long gameSeed, CSearchRunner runner)
+    : CZimStrongSeats([strongSeats] { return strongSeats; }, gameSeed, std::move(runner))
+{
+}
+
+CZimStrongSeats::CZimStrongSeats(std::function<unsigned()> strongSeats, long gameSeed, CSearchRunner runner)
+    : m_seats(std::move(strongSeats)), m_random(SeatStreams(gameSeed)), m_runner(std::move(runner))
+{
+}
+
+int CZimStrongSeats::ChooseCard(const CZimDoc& doc)
+{
+    int normal = zim::ChooseCard(doc);
+    int seat = doc.CurrentSeat;
+    if (!Strong(seat))
+        return normal;
+    CZimSeatView view = SeatView(doc);
+    CStrongRandom& random = m_random[seat];
+    return RunSearch(m_runner,
+                     [&](const std::atomic<bool>* cancel) {
+                         CZimSearch within = search;
+                         within.cancel = cancel;
+                         return zim::StrongCard(view, random, within);
+                     },
+                     normal);
+}
+
+int CZimStrongSeats::ChooseWish(const CZimDoc& doc)
+{
+    int normal = zim::MostHeldSuit(doc);
+    int seat = doc.CurrentSeat;
+    if (!Strong(seat))
+        return normal;
+    CZimSeatView view = SeatView(doc);
+    CStrongRandom& random = m_random[seat];
+    return RunSearch(m_runner,
+                     [&](const std::atomic<bool>* cancel) {
+                         CZimSearch within = search;
+                         within.cancel = cancel;
+                         return zim::StrongWish(view, random, within);
+                     },
+                     normal);
+}
