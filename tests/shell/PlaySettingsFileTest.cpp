@@ -49,8 +49,9 @@ TEST(PlaySettingsFile, TakesOnlyKnownNamesWithValuesInRange)
         {"names are exact", "showplayable=1\nScaleTableX=0\n", {0, 1}},
         {"the last line needs no end", "ScaleTable=0", {0, 0}},
         {"the later of two lines wins", "ScaleTable=0\nScaleTable=1\n", {0, 1}},
-        {"the strong computer", "ComputerLevel=1\n", {0, 1, 1}},
-        {"a level past the strong one keeps the normal", "ComputerLevel=2\nComputerLevel=-1\n", {0, 1, 0}},
+        {"the strong computer", "ComputerLevel=1\n", {.ComputerLevel = 1}},
+        {"a level past the strong one keeps the normal", "ComputerLevel=2\nComputerLevel=-1\n", {}},
+        {"resuming turned off", "ResumeAtStart=0\n", {.ResumeAtStart = 0}},
     };
     CTempFolder folder;
     const std::string path = folder.File("q-play.ini");
