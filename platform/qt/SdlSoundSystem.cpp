@@ -316,7 +316,7 @@ bool CSdlSoundSystem::StartMusic(const std::string& name)
     }
     const std::string path = Resolve(name);
     auto data = ReadSmallFile(path, kMaxTuneBytes);
-    if (!data || IsBrokenMidi(*data, path) || !HasMidiName(path) || m_format != AUDIO_S16SYS) {
+    if (!data || IsBrokenMidi(*data, path) || m_format != AUDIO_S16SYS) {
         return RefuseTune();
     }
     // A loop plays the samples rendered the first time.
