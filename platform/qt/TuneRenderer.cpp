@@ -41,7 +41,11 @@ CTuneRenderer::CTuneRenderer(std::vector<char> midi, std::string soundFont)
 
 CTuneRenderer::~CTuneRenderer()
 {
-    m_stop = true;
+    {
+        std::lock_guard lock(m_waitMutex);
+        m_stop = true;
+    }
+    m_wake.notify_all();
     m_thread.join();
 }
 
@@ -135,6 +139,8 @@ bool CTuneRenderer::Append(const float* left, const float* right, std::size_t co
 
 void CTuneRenderer::WaitForReader()
 {
+    // The reader's place is looked at again every step; a stop wakes it at once.
+    std::unique_lock lock(m_waitMutex);
     while (!m_stop && Rendered() > m_readTo.load(std::memory_order_relaxed) + kAheadSamples)
-        std::this_thread::sleep_for(kWaitStep);
+        m_wake.wait_for(lock, kWaitStep);
 }

@@ -2,9 +2,11 @@
 
 // Std
 #include <atomic>
+#include <condition_variable>
 #include <cstddef>
 #include <cstdint>
 #include <memory>
+#include <mutex>
 #include <string>
 #include <thread>
 #include <vector>
@@ -52,5 +54,8 @@ private:
     std::atomic<std::size_t> m_readTo{0};
     std::atomic<bool> m_finished{false};
     std::atomic<bool> m_stop{false};
+    // Wakes the waiting renderer at once when it is to stop.
+    std::mutex m_waitMutex;
+    std::condition_variable m_wake;
     std::thread m_thread;
 };
