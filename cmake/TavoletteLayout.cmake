@@ -9,27 +9,21 @@
 set(TAVOLETTE_INSTALL_DATADIR "${CMAKE_INSTALL_DATADIR}/tavolette" CACHE STRING
     "Folder of the games' data folders, relative to the prefix")
 
-function(tavolette_data_from_bindir out)
-  set(prefix "/prefix")
-  cmake_path(ABSOLUTE_PATH CMAKE_INSTALL_BINDIR BASE_DIRECTORY ${prefix} OUTPUT_VARIABLE bindir)
-  cmake_path(ABSOLUTE_PATH TAVOLETTE_INSTALL_DATADIR BASE_DIRECTORY ${prefix} OUTPUT_VARIABLE datadir)
-  file(RELATIVE_PATH relative ${bindir} ${datadir})
-  set(${out} ${relative} PARENT_SCOPE)
-endfunction()
-
-tavolette_data_from_bindir(TAVOLETTE_DATA_FROM_BINDIR)
-
 # The sound module goes with the architecture's libraries, found the same way.
 set(TAVOLETTE_INSTALL_LIBDIR "${CMAKE_INSTALL_LIBDIR}/tavolette" CACHE STRING
     "Folder of the programs' sound module, relative to the prefix")
-function(tavolette_lib_from_bindir out)
+
+# The path from the programs' folder to an install folder (relative to the prefix).
+function(tavolette_path_from_bindir folder out)
   set(prefix "/prefix")
   cmake_path(ABSOLUTE_PATH CMAKE_INSTALL_BINDIR BASE_DIRECTORY ${prefix} OUTPUT_VARIABLE bindir)
-  cmake_path(ABSOLUTE_PATH TAVOLETTE_INSTALL_LIBDIR BASE_DIRECTORY ${prefix} OUTPUT_VARIABLE libdir)
-  file(RELATIVE_PATH relative ${bindir} ${libdir})
+  cmake_path(ABSOLUTE_PATH folder BASE_DIRECTORY ${prefix} OUTPUT_VARIABLE target)
+  file(RELATIVE_PATH relative ${bindir} ${target})
   set(${out} ${relative} PARENT_SCOPE)
 endfunction()
-tavolette_lib_from_bindir(TAVOLETTE_LIB_FROM_BINDIR)
+
+tavolette_path_from_bindir(${TAVOLETTE_INSTALL_DATADIR} TAVOLETTE_DATA_FROM_BINDIR)
+tavolette_path_from_bindir(${TAVOLETTE_INSTALL_LIBDIR} TAVOLETTE_LIB_FROM_BINDIR)
 cmake_path(APPEND CMAKE_RUNTIME_OUTPUT_DIRECTORY ${TAVOLETTE_LIB_FROM_BINDIR} OUTPUT_VARIABLE _tavolette_lib_dir)
 cmake_path(NORMAL_PATH _tavolette_lib_dir OUTPUT_VARIABLE TAVOLETTE_BUILD_LIB_DIR)
 cmake_path(APPEND CMAKE_RUNTIME_OUTPUT_DIRECTORY ${TAVOLETTE_DATA_FROM_BINDIR} OUTPUT_VARIABLE _tavolette_data_root)
