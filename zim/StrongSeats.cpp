@@ -13,9 +13,9 @@ CZimStrongSeats::CZimStrongSeats(std::function<unsigned()> strongSeats, long gam
 {
 }
 
-int CZimStrongSeats::ChooseCard(const CZimDoc& doc)
+template <typename TDecide>
+int CZimStrongSeats::Decide(const CZimDoc& doc, int normal, TDecide decide)
 {
-    int normal = zim::ChooseCard(doc);
     int seat = doc.CurrentSeat;
     if (!Strong(seat))
         return normal;
@@ -25,24 +25,17 @@ int CZimStrongSeats::ChooseCard(const CZimDoc& doc)
                      [&](const std::atomic<bool>* cancel) {
                          CZimSearch within = search;
                          within.cancel = cancel;
-                         return zim::StrongCard(view, random, within);
+                         return decide(view, random, within);
                      },
                      normal);
 }
 
+int CZimStrongSeats::ChooseCard(const CZimDoc& doc)
+{
+    return Decide(doc, zim::ChooseCard(doc), zim::StrongCard);
+}
+
 int CZimStrongSeats::ChooseWish(const CZimDoc& doc)
 {
-    int normal = zim::MostHeldSuit(doc);
-    int seat = doc.CurrentSeat;
-    if (!Strong(seat))
-        return normal;
-    CZimSeatView view = SeatView(doc);
-    CStrongRandom& random = m_random[seat];
-    return RunSearch(m_runner,
-                     [&](const std::atomic<bool>* cancel) {
-                         CZimSearch within = search;
-                         within.cancel = cancel;
-                         return zim::StrongWish(view, random, within);
-                     },
-                     normal);
+    return Decide(doc, zim::MostHeldSuit(doc), zim::StrongWish);
 }

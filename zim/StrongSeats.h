@@ -25,6 +25,10 @@ public:
     CZimSearch search;
 
 private:
+    // The normal player's choice, or for a strong seat the search's, made
+    // by `decide` on what the seat sees.
+    template <typename TDecide>
+    int Decide(const CZimDoc& doc, int normal, TDecide decide);
     bool Strong(int seat) const { return (m_seats() >> seat & 1U) != 0; }
 
     std::function<unsigned()> m_seats;
