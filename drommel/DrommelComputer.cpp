@@ -36,6 +36,9 @@ void CDrommelEngine::ComputerTurnOnce(const CDrommelRules& rules)
         return;
     CDrommelTurn turn = m_doc.TurnUnder(rules);
     int choice = chooser != nullptr ? chooser->ChooseCard(m_doc) : drommel::ChooseCard(m_doc.Current().hand, turn);
+    // Stopped while it chose (a new game, closing): no move.
+    if (StopRequested)
+        return;
     if (choice > 0) {
         m_movingCard = choice;
         LayCard(choice, 1, turn);

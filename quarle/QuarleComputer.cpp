@@ -22,7 +22,8 @@ void CQuarleEngine::ComputerTurnOnce()
     if (StopRequested)
         return;
     int card = ChooseCard();
-    if (card > 0)
+    // Stopped while it chose (a new game, closing): no move.
+    if (card > 0 && !StopRequested)
         PlayCard(card, true);
     m_movingCard = 0;
 }

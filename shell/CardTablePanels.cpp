@@ -52,6 +52,8 @@ void CCardTableView::RequestStop()
 
 void CCardTableView::NewRound()
 {
+    // A round stopped for this new game is over; the new one plays on.
+    m_round->StopRequested = false;
     ReturnHeldCard();
     m_round->RestartKeptGame();
     m_round->NewGame();

@@ -9,6 +9,9 @@
 // the open settings page.
 struct CFrameState {
     int ComputerBusy = 0;
+    // The strong player searches (off the window's thread): a new game or
+    // closing then gives up the search instead of being refused.
+    int ComputerThinking = 0;
     int LanguageBase = LANGUAGE_GERMAN;
     std::string HelpTopic;
 };

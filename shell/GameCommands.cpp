@@ -95,10 +95,23 @@ bool CGameCommands::ConfirmNewGame()
 
 void CGameCommands::OnNewGame()
 {
-    if (Busy())
+    const bool givesUpSearch = m_frame.ComputerThinking != 0 && whenComputerIdle;
+    if (!givesUpSearch && Busy())
         return;
     if (m_doc.platform.MessageBox(Text(m_texts.newGameQuestion), CBoxKind::YesNoQuestion) != CAnswer::Yes)
         return;
+    if (m_frame.ComputerBusy == 0) {
+        StartNewGame();
+        return;
+    }
+    // Still within the computer's turn: it stops at its next step, moving
+    // nothing, and the new game begins once it has.
+    m_table.RequestStop();
+    whenComputerIdle([this] { StartNewGame(); });
+}
+
+void CGameCommands::StartNewGame()
+{
     m_doc.ResetScores();
     m_table.NewRound();
 }

@@ -38,11 +38,17 @@ public:
     std::function<void(int languageBase)> onLanguageChanged;
     // Told when the table's settings were changed and stored.
     std::function<void()> onPlaySettingsChanged;
+    // Runs the action once the computer's turn has ended, from the window's
+    // own loop: how a new game asked for while the strong player thinks
+    // follows the search it gave up. Empty: such a new game is refused as
+    // busy.
+    std::function<void(std::function<void()> action)> whenComputerIdle;
 
 private:
     void Run(CShellCommand command);
     std::string Text(int germanId) const;
     bool Busy();
+    void StartNewGame();
     // Into their own file; a failure is announced as the settings file's.
     void SavePlaySettings();
 

@@ -22,7 +22,7 @@ public:
     // Leaves every running computer turn at its next step, as when closing.
     virtual void RequestStop() = 0;
 
-    // Collects, deals and starts a round.
+    // Collects, deals and starts a round (also after a stop).
     virtual void NewRound() = 0;
     // Deals again at once without glides, as after a change of settings.
     virtual void QuietRestart() = 0;

@@ -57,6 +57,8 @@ public:
     // Something runs that the person must not play into: cards are dealt or
     // collected, a computer seat plays, a pause or a message waits.
     bool Busy() const;
+    // What the window shares with the table (busy and thinking flags).
+    CFrameState& Frame() { return m_frame; }
     // Cards are collected or dealt.
     bool Dealing() const { return m_dealing; }
     // The card that moves above the others (dealt, drawn, dragged); 0: none.

@@ -26,11 +26,12 @@ void CZimEngine::ComputerTurnOnce()
 {
     m_frame.ComputerBusy = 1;
     m_doc.platform.Wait(m_doc.settings.ComputerMoveTime);
+    int choice = StopRequested ? CHOICE_DRAW : Choose();
+    // Stopped before or while it chose (a new game, closing): no move.
     if (StopRequested) {
         m_frame.ComputerBusy = 0;
         return;
     }
-    int choice = chooser != nullptr ? chooser->ChooseCard(m_doc) : ChooseCard(m_doc);
     if (choice >= 0) {
         LayCard(choice, 1);
     } else {
@@ -42,8 +43,8 @@ void CZimEngine::ComputerTurnOnce()
             ComputerDraws();
             if (m_doc.settings.RuleLayAfterDraw != 0 && !StopRequested) {
                 m_doc.platform.Wait(m_doc.settings.ComputerMoveTime);
-                int second = chooser != nullptr ? chooser->ChooseCard(m_doc) : ChooseCard(m_doc);
-                if (second >= 0) {
+                int second = Choose();
+                if (second >= 0 && !StopRequested) {
                     LayCard(second, 1);
                     laid = true;
                 }
@@ -59,6 +60,11 @@ void CZimEngine::ComputerTurnOnce()
     }
     m_movingCard = 0;
     m_frame.ComputerBusy = 0;
+}
+
+int CZimEngine::Choose()
+{
+    return chooser != nullptr ? chooser->ChooseCard(m_doc) : ChooseCard(m_doc);
 }
 
 void CZimEngine::ComputerDraws()

@@ -72,6 +72,8 @@ private:
     void ShowLoserMessage();
     bool ExhaustedRoundOver();
     void ComputerTurnOnce();
+    // The computer's card for the seat whose turn it is, at its level.
+    int Choose();
     void ComputerDraws();
     void Warn(int germanId);
 

@@ -4,16 +4,19 @@
 #include <thread>
 
 #include "platform/Platform.h"
+#include "shell/FrameState.h"
 
 namespace {
 // How often the window's thread looks whether the search is done.
 constexpr int SLICE_MS = 5;
 } // namespace
 
-CSearchRunner BackgroundSearch(CPlatform& platform, std::function<bool()> abandoned)
+CSearchRunner BackgroundSearch(CPlatform& platform, CFrameState& frame, std::function<bool()> abandoned)
 {
-    return [&platform, abandoned = std::move(abandoned)](const std::function<int(const std::atomic<bool>*)>& search,
-                                                         int normal) {
+    return [&platform, &frame, abandoned = std::move(abandoned)](
+               const std::function<int(const std::atomic<bool>*)>& search, int normal) {
+        const int wasThinking = frame.ComputerThinking;
+        frame.ComputerThinking = 1;
         std::atomic<bool> cancel{false};
         std::atomic<bool> done{false};
         int answer = normal;
@@ -29,6 +32,7 @@ CSearchRunner BackgroundSearch(CPlatform& platform, std::function<bool()> abando
             platform.Wait(SLICE_MS);
         }
         worker.join();
+        frame.ComputerThinking = wasThinking;
         return cancel.load() ? normal : answer;
     };
 }

@@ -19,6 +19,12 @@
 #include <QGuiApplication>
 #include <QIcon>
 #include <QScreen>
+#include <QTimer>
+
+namespace {
+// How often a new game that waits for the computer's turn to end looks.
+constexpr int IDLE_POLL_MS = 10;
+} // namespace
 
 CGameWindow::CGameWindow(CQtPlatform& platform, CGameDoc& doc, const CGameProgram& game)
     : CMainFrame(game.frame().layout, game.strings(), m_frame, platform),
@@ -43,6 +49,7 @@ CGameWindow::CGameWindow(CQtPlatform& platform, CGameDoc& doc, const CGameProgra
     m_translations->SetLanguage(doc.Common().LanguageBase);
     m_commands->onLanguageChanged = [this](int languageBase) { m_translations->SetLanguage(languageBase); };
     m_commands->onPlaySettingsChanged = [this] { m_table->SetScaling(m_doc.Play.ScaleTable != 0); };
+    m_commands->whenComputerIdle = [this](std::function<void()> action) { WhenComputerIdle(std::move(action)); };
     for (const auto& [id, command] : game.frame().commandIds) {
         if (command == CShellCommand::NewGame) {
             m_game->SetNewGameKey([this, newGame = id] { RunCommand(newGame); });
@@ -68,6 +75,16 @@ CGameWindow::~CGameWindow()
     const CCommonSettings& settings = m_doc.Common();
     if (settings.MusicOn != 0)
         m_platform.Sound().StopMusic(settings.MidiFile);
+}
+
+void CGameWindow::WhenComputerIdle(std::function<void()> action)
+{
+    if (m_frame.ComputerBusy == 0) {
+        action();
+        return;
+    }
+    QTimer::singleShot(IDLE_POLL_MS, this,
+                       [this, action = std::move(action)]() mutable { WhenComputerIdle(std::move(action)); });
 }
 
 void CGameWindow::OnMusicNotify(int code)

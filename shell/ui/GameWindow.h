@@ -1,6 +1,7 @@
 #pragma once
 
 // Std
+#include <functional>
 #include <memory>
 
 #include "platform/qt/ImageTable.h"
@@ -37,6 +38,8 @@ public:
 
 private:
     void OnMusicNotify(int code);
+    // Runs the action now, or once the computer's turn has ended.
+    void WhenComputerIdle(std::function<void()> action);
     // The card images at a pixel ratio: the start's own at the screen's,
     // else made anew for the table's scale.
     const CImageTable& ImagesAt(qreal pixelRatio);

@@ -10,7 +10,8 @@
 // A game's table whose computer seats play at the level the play settings
 // ask for (read at every decision, so a change holds from the next move on):
 // the normal player, or the strong one (TStrong), which thinks off the
-// window's thread and gives up when the round is stopped.
+// window's thread and gives up when the round is stopped (a new game, the
+// window closing).
 template <typename TView, typename TStrong>
 class CLevelledTable final : public TView {
 public:
@@ -19,7 +20,8 @@ public:
         : TView(host, doc, std::forward<TArgs>(args)...),
           m_strong([&doc] { return doc.Play.ComputerLevel != 0 ? EVERY_SEAT : 0U; },
                    static_cast<long>(doc.platform.Clock().CalendarTime()),
-                   BackgroundSearch(doc.platform, [this] { return this->Engine().StopRequested; }))
+                   BackgroundSearch(doc.platform, this->Engine().Frame(),
+                                    [this] { return this->Engine().StopRequested; }))
     {
         this->Engine().chooser = &m_strong;
     }

@@ -174,7 +174,8 @@ void CMainFrame::RunCommand(int id)
 
 void CMainFrame::closeEvent(QCloseEvent* event)
 {
-    if (m_frame.ComputerBusy != 0) {
+    // While the strong player thinks, closing gives up its search.
+    if (m_frame.ComputerBusy != 0 && m_frame.ComputerThinking == 0) {
         m_platform.MessageBox(Text(m_layout.busyText).toStdString(), CBoxKind::Ok);
         event->ignore();
         return;

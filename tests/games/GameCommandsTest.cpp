@@ -4,8 +4,11 @@
 
 #include <algorithm>
 #include <array>
+#include <atomic>
+#include <functional>
 #include <fstream>
 #include <iterator>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -108,6 +111,51 @@ TEST_P(GameCommands, EveryRestartingCommandWaitsForTheComputer)
         EXPECT_EQ(T().frame.ComputerBusy, 1);
         EXPECT_FALSE(T().ConfigWritten());
         EXPECT_EQ(T().dialogs.rankingResets, 0);
+    }
+}
+
+// While the strong player thinks, New asks its question instead of being
+// refused as busy. Yes gives up the search: the computer moves nothing, and
+// the new game begins once its turn has ended. No lets it play on.
+TEST_P(GameCommands, NewGameWhileTheStrongComputerThinksGivesUpItsSearch)
+{
+    for (bool yes : {true, false}) {
+        SCOPED_TRACE(yes);
+        StartAnotherGame();
+        Game().arrangeComputerTurn(T());
+        std::function<void()> afterTurn;
+        T().commands->whenComputerIdle = [&](std::function<void()> action) { afterTurn = std::move(action); };
+        int searches = 0;
+        std::shared_ptr<void> strong =
+            Game().playStrong(T(), [&](const std::function<int(const std::atomic<bool>*)>&, int normal) {
+                ++searches;
+                T().frame.ComputerThinking = 1;
+                T().platform.answers = {yes ? CAnswer::Yes : CAnswer::No};
+                T().RunCommand(Id(CShellCommand::NewGame));
+                T().frame.ComputerThinking = 0;
+                return normal;
+            });
+        const std::string hand = T().HandNames(1);
+        T().platform.messages.clear();
+
+        T().Table().OfferComputerTurn();
+
+        ASSERT_GE(searches, 1);
+        EXPECT_EQ(std::count(T().platform.messages.begin(), T().platform.messages.end(), Text(Game().busyText)), 0);
+        EXPECT_EQ(T().frame.ComputerBusy, 0);
+        if (!yes) {
+            EXPECT_NE(T().HandNames(1), hand) << "answered No, the computer moved";
+            EXPECT_FALSE(afterTurn);
+            continue;
+        }
+        EXPECT_EQ(T().HandNames(1), hand) << "the computer moved after the new game was asked for";
+        EXPECT_EQ(T().Scores(), (CScores{12, 30, 7, 45}));
+        ASSERT_TRUE(afterTurn);
+        strong.reset();
+        afterTurn();
+        EXPECT_EQ(T().Scores()[0], 0);
+        EXPECT_EQ(T().Scores()[1], 0);
+        EXPECT_GT(Doc().Seat(0).hand.GetCount(), 2) << "the new game was dealt";
     }
 }
 

@@ -262,6 +262,21 @@ TEST_P(GameWindows, ClosingWhileTheComputerPlaysIsRefusedInTheLanguage)
     }
 }
 
+// While the strong player thinks, closing gives up its search at once.
+TEST_P(GameWindows, ClosingWhileTheStrongComputerThinksIsNotRefused)
+{
+    CGameWindow& frame = window.Open(GERMAN);
+    CModalAnswerer answerer;
+    answerer.Watch();
+    frame.Frame().ComputerBusy = 1;
+    frame.Frame().ComputerThinking = 1;
+    EXPECT_TRUE(frame.close());
+    EXPECT_FALSE(frame.isVisible());
+    EXPECT_TRUE(answerer.messages.empty());
+    frame.Frame().ComputerBusy = 0;
+    frame.Frame().ComputerThinking = 0;
+}
+
 // Closing the window ends the program's loop, right after each dialog that
 // may restart the game or rebuild the window, as after none.
 TEST_P(GameWindows, ClosingEndsTheProgramAfterEveryDialog)

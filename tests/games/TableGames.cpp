@@ -3,14 +3,17 @@
 
 #include <sstream>
 
+#include "drommel/StrongSeats.h"
 #include "drommel/TurnRules.h"
 #include "platform/Keys.h"
 #include "quarle/QuarleTexts.h"
+#include "quarle/StrongSeats.h"
 #include "quarle/TrickRules.h"
 #include "tests/drommel/DrommelFixture.h"
 #include "tests/quarle/QuarleFixture.h"
 #include "tests/zim/ZimFixture.h"
 #include "zim/LayVerdict.h"
+#include "zim/StrongSeats.h"
 #include "zim/ZimCommands.h"
 
 namespace {
@@ -85,6 +88,14 @@ CTableGame::CPlayCase DrommelPlay(const char* why, const char* hand, const char*
             laid};
 }
 
+template <class Strong, class Table>
+std::shared_ptr<void> PlayStrong(CHeadlessTable& table, CSearchRunner runner)
+{
+    auto strong = std::make_shared<Strong>(0xFU, 1, std::move(runner));
+    static_cast<Table&>(table).engine->chooser = strong.get();
+    return strong;
+}
+
 template <class Table>
 std::unique_ptr<CHeadlessTable> Make()
 {
@@ -138,6 +149,7 @@ const std::vector<CTableGame>& TableGames()
                     Zim(table).Arrange({{"H9", "HD"}, {"X7", "PA"}}, "HZ");
                     table.Document().CurrentSeat = 1;
                 },
+            .playStrong = PlayStrong<CZimStrongSeats, CZimTable>,
             .mayPlay =
                 [](CHeadlessTable& table, int card) {
                     const CZimDoc& doc = *Zim(table).doc;
@@ -173,6 +185,7 @@ const std::vector<CTableGame>& TableGames()
                     table.SetPlaying(3, false);
                     Quarle(table).Arrange({"K7 HZ PA", "P8 H9 XA"}, 'B', 'P', 1);
                 },
+            .playStrong = PlayStrong<CQuarleStrongSeats, CQuarleTable>,
             .mayPlay =
                 [](CHeadlessTable& table, int card) {
                     CQuarleTable& quarle = Quarle(table);
@@ -215,6 +228,7 @@ const std::vector<CTableGame>& TableGames()
                     Drommel(table).Arrange({"H9 HD", "X7 PA"}, "HZ");
                     table.Document().CurrentSeat = 1;
                 },
+            .playStrong = PlayStrong<CDrommelStrongSeats, CDrommelTable>,
             .mayPlay = [](CHeadlessTable& table,
                           int card) { return CanLay(Drommel(table).doc->Turn(), card).legal; },
             .drawsOrPasses = true, .keyboardRounds = 25, .keyboardTurns = 5000,

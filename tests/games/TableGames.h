@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "shell/SearchRunner.h"
 #include "tests/support/HeadlessTable.h"
 
 // One program as the tests over all three see it: how its table is made, the
@@ -54,6 +55,9 @@ struct CTableGame {
     std::vector<int> idleKeys;
     // The computer's seat 1 is to move next, the person after it.
     std::function<void(CHeadlessTable&)> arrangeComputerTurn;
+    // Every computer seat plays strong, searching through `runner`; what is
+    // returned keeps the strong player alive.
+    std::function<std::shared_ptr<void>(CHeadlessTable&, CSearchRunner runner)> playStrong;
     // What the rules allow of the person's card just now.
     std::function<bool(CHeadlessTable&, int card)> mayPlay;
     // A game played with the keys alone: its rules, what the person must do

@@ -7,6 +7,7 @@
 #include <thread>
 
 #include "platform/headless/HeadlessPlatform.h"
+#include "shell/FrameState.h"
 #include "shell/ui/BackgroundSearch.h"
 
 namespace {
@@ -14,8 +15,12 @@ namespace {
 TEST(BackgroundSearch, GivesTheSearchsAnswerWhileTheWindowWaits)
 {
     CHeadlessPlatform platform;
-    CSearchRunner runner = BackgroundSearch(platform, [] { return false; });
+    CFrameState frame;
+    CSearchRunner runner = BackgroundSearch(platform, frame, [] { return false; });
     std::thread::id searchThread;
+    // The window knows the computer thinks while it waits, and not after.
+    bool thinkingWhileWaiting = true;
+    platform.onWait = [&](int) { thinkingWhileWaiting &= frame.ComputerThinking != 0; };
     int answer = runner(
         [&](const std::atomic<bool>*) {
             searchThread = std::this_thread::get_id();
@@ -25,14 +30,17 @@ TEST(BackgroundSearch, GivesTheSearchsAnswerWhileTheWindowWaits)
         3);
     EXPECT_EQ(answer, 7);
     EXPECT_NE(searchThread, std::this_thread::get_id()) << "the search ran on the window's thread";
+    EXPECT_TRUE(thinkingWhileWaiting);
+    EXPECT_EQ(frame.ComputerThinking, 0);
 }
 
 TEST(BackgroundSearch, AnAbandonedSearchEndsAndGivesTheNormalAnswer)
 {
     CHeadlessPlatform platform;
+    CFrameState frame;
     int asked = 0;
     // The round is stopped a few slices into the search.
-    CSearchRunner runner = BackgroundSearch(platform, [&] { return ++asked > 3; });
+    CSearchRunner runner = BackgroundSearch(platform, frame, [&] { return ++asked > 3; });
     std::atomic<bool> sawCancel{false};
     int answer = runner(
         [&](const std::atomic<bool>* cancel) {
