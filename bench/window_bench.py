@@ -11,6 +11,12 @@ CPU is counted in CPU seconds of every thread, which the machine's load does
 not change; the runs of the programs are interleaved, so a busy spell on the
 machine falls on all of them alike. Where Debian's xskat is installed it is
 measured in the same runs, as a peer to compare with.
+
+A program keeps its tune rendered in the cache folder after the first whole
+loop and streams it from there on later starts. The bench gives the programs
+a cache folder of its own: one start each with it empty (the first start
+ever), then a start each that plays the tune through once, and every
+measured run after that starts as a person's later starts do.
 """
 import ctypes
 import os
@@ -36,6 +42,10 @@ IDLE_OFF_S = float(os.environ.get("BENCH_IDLE_OFF_S", "10"))
 IDLE_ON_S = float(os.environ.get("BENCH_IDLE_ON_S", "30"))
 PLAY_S = float(os.environ.get("BENCH_PLAY_S", "20"))
 PLAY_RUNS = int(os.environ.get("BENCH_PLAY_RUNS", "3"))
+# The longest of the programs' tunes lasts 76 s.
+TUNE_LOOP_S = float(os.environ.get("BENCH_TUNE_LOOP_S", "120"))
+# The programs' cache folder for this bench (the rendered tunes).
+CACHE = None
 
 
 # --- /proc ------------------------------------------------------------------
@@ -156,13 +166,13 @@ class Display:
 # --- one program --------------------------------------------------------------
 
 class Program:
-    def __init__(self, build, game, display, settings, arguments=()):
+    def __init__(self, build, game, display, settings, arguments=(), cache=None):
         self.home = tempfile.mkdtemp(prefix=f"bench-{game}-")
         folder = os.path.join(self.home, "tavolette") + "/"
         os.makedirs(folder)
         subprocess.run([os.path.join(build, "bin", "bench_config"), game, folder] + settings, check=True)
         env = dict(os.environ, DISPLAY=display.name, XDG_CONFIG_HOME=self.home,
-                   XDG_RUNTIME_DIR=self.home, QT_QPA_PLATFORM="xcb")
+                   XDG_CACHE_HOME=cache or CACHE, XDG_RUNTIME_DIR=self.home, QT_QPA_PLATFORM="xcb")
         env.pop("SDL_AUDIODRIVER", None)
         display.drain()
         self.started = time.monotonic()
@@ -206,6 +216,39 @@ def start_figures(build, game, display, music):
                 f"rss_{music}": rss, f"idle_{music}": idle}
     finally:
         program.close()
+
+
+def first_start_figures(build, game, display):
+    """The first start ever, music on: nothing rendered yet, the tune is rendered while it plays."""
+    cache = tempfile.mkdtemp(prefix="bench-cache-cold-")
+    program = Program(build, game, display, ["MusicOn=1"], cache=cache)
+    try:
+        display.maps(10, program.pid)
+        program.until_dealt()
+        return {"rss_cold": rss_mb(program.pid), "idle_cold": cpu_share(program.pid, IDLE_ON_S)}
+    finally:
+        program.close()
+        shutil.rmtree(cache, ignore_errors=True)
+
+
+def kept_tunes():
+    return [name for name in os.listdir(os.path.join(CACHE, "tavolette"))] \
+        if os.path.isdir(os.path.join(CACHE, "tavolette")) else []
+
+
+def play_tunes_through(build, games, display):
+    """Each program plays its tune through once, together, so that it is kept."""
+    programs = [Program(build, game, display, ["MusicOn=1"]) for game in games]
+    try:
+        until = time.monotonic() + TUNE_LOOP_S
+        while len([name for name in kept_tunes() if name.endswith(".pcm")]) < len(games) \
+                and time.monotonic() < until:
+            time.sleep(1)
+    finally:
+        for program in programs:
+            program.close()
+    if len(kept_tunes()) < len(games):
+        print(f"warning: only {len(kept_tunes())} of {len(games)} tunes were kept; later starts render again")
 
 
 def play_figures(build, game, display):
@@ -271,6 +314,9 @@ def measure(build, games, display, peer):
     """Every figure of every program, the programs taking turns run by run."""
     runs = {game: {} for game in games}
     peer_runs = {}
+    for game in games:
+        collect(runs[game], first_start_figures(build, game, display))
+    play_tunes_through(build, games, display)
     for run in range(RUNS):
         for music in (1, 0):
             for game in games:
@@ -298,10 +344,12 @@ def rows(f, peer):
     yield ("  the same, music off", f"{f['dealt_0']:.3f} s", "", None)
     yield ("memory after the deal (RSS), music on", f"{f['rss_1']:.1f} MB", "under 40 MB", f["rss_1"] < 40)
     yield ("  the same, music off", f"{f['rss_0']:.1f} MB", "", None)
+    yield ("  the same, first start ever (one run, tune not yet kept)", f"{f['rss_cold']:.1f} MB", "", None)
     yield (f"CPU waiting for the person, music off ({IDLE_OFF_S:.0f} s)", f"{f['idle_0']:.3f} %", "0.000 %",
            f"{f['idle_0']:.3f}" == "0.000")
     yield (f"CPU waiting for the person, music on ({IDLE_ON_S:.0f} s)", f"{f['idle_1']:.3f} %", "under 0.3 %",
            f["idle_1"] < 0.3)
+    yield ("  the same, first start ever (one run, tune rendered meanwhile)", f"{f['idle_cold']:.3f} %", "", None)
     yield (f"CPU while the computer plays all seats ({PLAY_S:.0f} s)", f"{f['play']:.2f} %", "under 0.5 %",
            f["play"] < 0.5)
     yield ("  of it the main thread", f"{f['play_main']:.2f} %", "", None)
@@ -339,6 +387,8 @@ def main():
     peer = shutil.which("xskat") is not None
     if not peer:
         print("xskat is not installed: no peer to compare with (apt install xskat)")
+    global CACHE
+    CACHE = tempfile.mkdtemp(prefix="bench-cache-")
     display = Display()
     try:
         figures, peer_figures_ = measure(build, games, display, peer)
@@ -346,6 +396,7 @@ def main():
             print_table(game, figures[game], peer_figures_)
     finally:
         display.close()
+        shutil.rmtree(CACHE, ignore_errors=True)
 
 
 if __name__ == "__main__":

@@ -51,6 +51,8 @@ CTuneRenderer::~CTuneRenderer()
 
 std::size_t CTuneRenderer::Read(std::size_t from, std::int16_t* out, std::size_t count)
 {
+    if (m_fromDisk.load(std::memory_order_acquire))
+        return m_kept->Read(from, out, count);
     m_readTo.store(from + count, std::memory_order_relaxed);
     const std::size_t rendered = Rendered();
     std::size_t copied = 0;
@@ -65,6 +67,32 @@ std::size_t CTuneRenderer::Read(std::size_t from, std::int16_t* out, std::size_t
 }
 
 void CTuneRenderer::Run()
+{
+    const std::uint64_t key = CKeptTune::Key(m_midi, m_soundFont, kRate);
+    const std::string keptPath = CKeptTune::PathFor(key);
+    if (auto kept = CKeptTune::Open(keptPath, key, kRate)) {
+        m_kept.emplace(std::move(*kept));
+        m_rendered.store(m_kept->Samples(), std::memory_order_release);
+        m_fromDisk.store(true, std::memory_order_release);
+        m_finished.store(true, std::memory_order_release);
+        return;
+    }
+    const bool whole = Synthesise();
+    m_finished.store(true, std::memory_order_release);
+    if (whole)
+        Keep(keptPath, key);
+}
+
+void CTuneRenderer::Keep(const std::string& path, std::uint64_t key) const
+{
+    std::vector<const std::int16_t*> blocks;
+    for (const auto& block : m_blocks)
+        blocks.push_back(block.get());
+    // A cache: when it cannot be written, the next run renders again.
+    CKeptTune::Store(path, key, kRate, blocks, kBlockSamples, Rendered());
+}
+
+bool CTuneRenderer::Synthesise()
 {
     QuietLog();
     fluid_settings_t* settings = new_fluid_settings();
@@ -82,9 +110,10 @@ void CTuneRenderer::Run()
         fluid_synth_set_interp_method(synth, -1, FLUID_INTERP_LINEAR);
         player = new_fluid_player(synth);
     }
+    bool whole = false;
     if (player && fluid_player_add_mem(player, m_midi.data(), m_midi.size()) == FLUID_OK &&
         fluid_player_play(player) == FLUID_OK)
-        RenderAll(synth, player);
+        whole = RenderAll(synth, player);
     if (player) {
         fluid_player_stop(player);
         delete_fluid_player(player);
@@ -93,10 +122,10 @@ void CTuneRenderer::Run()
         delete_fluid_synth(synth);
     if (settings)
         delete_fluid_settings(settings);
-    m_finished.store(true, std::memory_order_release);
+    return whole;
 }
 
-void CTuneRenderer::RenderAll(fluid_synth_t* synth, fluid_player_t* player)
+bool CTuneRenderer::RenderAll(fluid_synth_t* synth, fluid_player_t* player)
 {
     std::vector<float> left(kChunkFrames);
     std::vector<float> right(kChunkFrames);
@@ -107,15 +136,16 @@ void CTuneRenderer::RenderAll(fluid_synth_t* synth, fluid_player_t* player)
             break;
         const bool playing = fluid_player_get_status(player) == FLUID_PLAYER_PLAYING;
         if (fluid_synth_write_float(synth, kChunkFrames, left.data(), 0, 1, right.data(), 0, 1) != FLUID_OK)
-            return;
+            return false;
         if (!playing) {
             tail += kChunkFrames;
             if (tail > kLongestTail || Loudest(left.data(), right.data(), kChunkFrames) < kSilentTail)
-                return;
+                return Rendered() > 0;
         }
         if (!Append(left.data(), right.data(), kChunkFrames))
-            return;
+            return false;
     }
+    return false;
 }
 
 bool CTuneRenderer::Append(const float* left, const float* right, std::size_t count)

@@ -7,15 +7,19 @@
 #include <cstdint>
 #include <memory>
 #include <mutex>
+#include <optional>
 #include <string>
 #include <thread>
 #include <vector>
+
+#include "platform/qt/KeptTune.h"
 
 // A General MIDI tune rendered once, on a thread of its own, into 16-bit
 // mono samples that stay for every later loop. The synthesiser and its
 // SoundFont are freed as soon as the tune is whole, and rendering keeps only
 // a few seconds ahead of the reader, so its cost spreads thinly over the
-// first play instead of falling on the start.
+// first play instead of falling on the start. The whole tune is kept on
+// disk, and a later run streams it from there without rendering at all.
 class CTuneRenderer {
 public:
     static constexpr int kRate = 22050;
@@ -41,7 +45,10 @@ private:
     static constexpr std::size_t kMaxBlocks = kLongestSeconds;
 
     void Run();
-    void RenderAll(struct _fluid_synth_t* synth, struct _fluid_player_t* player);
+    // Renders the tune into the blocks; true when it is whole.
+    bool Synthesise();
+    bool RenderAll(struct _fluid_synth_t* synth, struct _fluid_player_t* player);
+    void Keep(const std::string& path, std::uint64_t key) const;
     // Appends samples; false once the longest tune is reached.
     bool Append(const float* left, const float* right, std::size_t count);
     void WaitForReader();
@@ -50,6 +57,9 @@ private:
     std::string m_soundFont;
     // Fixed blocks, so a reader never sees storage move under it.
     std::vector<std::unique_ptr<std::int16_t[]>> m_blocks;
+    // A rendering kept by an earlier run, read in place of the blocks.
+    std::optional<CKeptTune> m_kept;
+    std::atomic<bool> m_fromDisk{false};
     std::atomic<std::size_t> m_rendered{0};
     std::atomic<std::size_t> m_readTo{0};
     std::atomic<bool> m_finished{false};

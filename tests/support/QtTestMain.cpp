@@ -14,12 +14,14 @@ int main(int argc, char** argv)
     // unless a test asks for it.
     setenv("QT_QPA_PLATFORM", "offscreen", 0);
     setenv("SDL_AUDIODRIVER", "dummy", 0);
-    // Private folders (created 0700): Qt's runtime files, and settings and
-    // ranking files that never touch the user's own.
+    // Private folders (created 0700): Qt's runtime files, settings and
+    // ranking files, and rendered tunes, none touching the user's own.
     QTemporaryDir runtime;
     QTemporaryDir config;
+    QTemporaryDir cache;
     setenv("XDG_RUNTIME_DIR", runtime.path().toLocal8Bit().constData(), 1);
     setenv("XDG_CONFIG_HOME", config.path().toLocal8Bit().constData(), 1);
+    setenv("XDG_CACHE_HOME", cache.path().toLocal8Bit().constData(), 1);
     QApplication app(argc, argv);
     ::testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();
