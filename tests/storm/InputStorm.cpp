@@ -150,9 +150,10 @@ void CInputStorm::SendChecked()
 std::string CInputStorm::SendEvent(bool busy)
 {
     int roll = Roll(100);
-    // Closing is refused while a round runs; at other times it would end
-    // the program, so it is only tried then.
-    if (busy && roll < 2)
+    // Closing is refused while a round runs, unless the strong player
+    // thinks (then it gives up the search and ends the program, as at
+    // other times), so it is only tried while refused.
+    if (busy && m_window.Frame().ComputerThinking == 0 && roll < 2)
         return Close();
     if (roll < 30)
         return Press();
