@@ -53,7 +53,7 @@ public:
     }
 
     // Every card number of the rank, one in each suit's block.
-    static std::uint64_t RankBits(int rank) { return std::uint64_t{0x01010101} << (rank - RANK_SEVEN + 1); }
+    static constexpr std::uint64_t RankBits(int rank) { return std::uint64_t{0x01010101} << (rank - RANK_SEVEN + 1); }
 
 private:
     // Zim's suit codes by block: Karo, Herz, Pik (4), Kreuz (3).
@@ -80,21 +80,23 @@ private:
     mutable std::uint64_t m_allowed = 0;
 };
 
-// Dearest cards first: they count most against a seat left holding them.
-constexpr int SHEDDING_ORDER[] = {RANK_ACE, RANK_KING, RANK_QUEEN, RANK_SEVEN, RANK_EIGHT, RANK_NINE, RANK_TEN};
+// Dearest cards first, as they count most against a seat left holding them:
+// ace, king, queen, then seven, eight, nine, ten. The jack is not shed.
+// Within a suit the numbers rise with the rank, so the first of the court
+// cards is the highest bit and the first of the others the lowest.
+constexpr std::uint64_t COURT_CARDS =
+    CHandIndex::RankBits(RANK_ACE) | CHandIndex::RankBits(RANK_KING) | CHandIndex::RankBits(RANK_QUEEN);
+constexpr std::uint64_t LOW_CARDS = CHandIndex::RankBits(RANK_SEVEN) | CHandIndex::RankBits(RANK_EIGHT) |
+                                    CHandIndex::RankBits(RANK_NINE) | CHandIndex::RankBits(RANK_TEN);
 
 int FindBySheddingOrder(const CHandIndex& hand, int suit)
 {
-    // A seat holds a few cards of a suit at most: each is judged once, then
-    // the ranks are looked up among them.
+    // A seat holds a few cards of a suit at most: each is judged once.
     std::uint64_t allowed = hand.AllowedOfSuit(suit);
-    if (allowed == 0)
-        return -1;
-    for (int rank : SHEDDING_ORDER) {
-        std::uint64_t card = allowed & CHandIndex::RankBits(rank);
-        if (card != 0)
-            return std::countr_zero(card);
-    }
+    if ((allowed & COURT_CARDS) != 0)
+        return std::bit_width(allowed & COURT_CARDS) - 1;
+    if ((allowed & LOW_CARDS) != 0)
+        return std::countr_zero(allowed & LOW_CARDS);
     return -1;
 }
 
