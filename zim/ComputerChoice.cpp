@@ -28,9 +28,9 @@ public:
     {
         std::uint64_t candidates = m_held;
         if (suit != 0)
-            candidates &= std::uint64_t{0xFF} << (8 * BlockOfSuit(suit) + 1);
+            candidates &= SuitBits(suit);
         if (rank != 0)
-            candidates &= std::uint64_t{0x01010101} << (rank - RANK_SEVEN + 1);
+            candidates &= RankBits(rank);
         while (candidates != 0) {
             int number = std::countr_zero(candidates);
             if (Allowed(number))
@@ -40,9 +40,25 @@ public:
         return -1;
     }
 
+    // The allowed cards of the suit the seat holds.
+    std::uint64_t AllowedOfSuit(int suit) const
+    {
+        std::uint64_t allowed = 0;
+        for (std::uint64_t candidates = m_held & SuitBits(suit); candidates != 0; candidates &= candidates - 1) {
+            int number = std::countr_zero(candidates);
+            if (Allowed(number))
+                allowed |= std::uint64_t{1} << number;
+        }
+        return allowed;
+    }
+
+    // Every card number of the rank, one in each suit's block.
+    static constexpr std::uint64_t RankBits(int rank) { return std::uint64_t{0x01010101} << (rank - RANK_SEVEN + 1); }
+
 private:
     // Zim's suit codes by block: Karo, Herz, Pik (4), Kreuz (3).
     static int BlockOfSuit(int suit) { return suit == 4 ? 2 : suit == 3 ? 3 : suit - 1; }
+    static std::uint64_t SuitBits(int suit) { return std::uint64_t{0xFF} << (8 * BlockOfSuit(suit) + 1); }
 
     bool Allowed(int number) const
     {
@@ -64,19 +80,23 @@ private:
     mutable std::uint64_t m_allowed = 0;
 };
 
-// Dearest cards first: they count most against a seat left holding them.
-constexpr int SHEDDING_ORDER[] = {RANK_ACE, RANK_KING, RANK_QUEEN, RANK_SEVEN, RANK_EIGHT, RANK_NINE, RANK_TEN};
+// Dearest cards first, as they count most against a seat left holding them:
+// ace, king, queen, then seven, eight, nine, ten. The jack is not shed.
+// Within a suit the numbers rise with the rank, so the first of the court
+// cards is the highest bit and the first of the others the lowest.
+constexpr std::uint64_t COURT_CARDS =
+    CHandIndex::RankBits(RANK_ACE) | CHandIndex::RankBits(RANK_KING) | CHandIndex::RankBits(RANK_QUEEN);
+constexpr std::uint64_t LOW_CARDS = CHandIndex::RankBits(RANK_SEVEN) | CHandIndex::RankBits(RANK_EIGHT) |
+                                    CHandIndex::RankBits(RANK_NINE) | CHandIndex::RankBits(RANK_TEN);
 
 int FindBySheddingOrder(const CHandIndex& hand, int suit)
 {
-    // Mostly the seat holds nothing of the suit: no rank need be tried.
-    if (hand.Find(suit, 0) < 0)
-        return -1;
-    for (int rank : SHEDDING_ORDER) {
-        int card = hand.Find(suit, rank);
-        if (card >= 0)
-            return card;
-    }
+    // A seat holds a few cards of a suit at most: each is judged once.
+    std::uint64_t allowed = hand.AllowedOfSuit(suit);
+    if ((allowed & COURT_CARDS) != 0)
+        return std::bit_width(allowed & COURT_CARDS) - 1;
+    if ((allowed & LOW_CARDS) != 0)
+        return std::countr_zero(allowed & LOW_CARDS);
     return -1;
 }
 

@@ -40,7 +40,14 @@ public:
     void LayCard(int card, int glide);
     int DrawCard(int toHand);
     void ChooseWish();
-    void ShowStatus();
+    // The wish or the draws owed, in the status pane and as the wish's sound.
+    // Called several times a turn; with nobody looking and no sound (as in
+    // self-play) it costs one test.
+    void ShowStatus()
+    {
+        if (m_watched || m_settings.SoundOn != 0)
+            ShowStatusNow();
+    }
     void OnNextPlayer();
     // The person drew and may not lay after drawing: the turn passes.
     void EndTurnAfterDraw();
@@ -76,6 +83,7 @@ private:
     int Choose();
     void ComputerDraws();
     void Warn(int germanId);
+    void ShowStatusNow();
 
     CZimDoc& m_doc;
     CSuitChooser m_chooseSuit;

@@ -188,12 +188,8 @@ void CZimEngine::ChooseWish()
     ShowStatus();
 }
 
-void CZimEngine::ShowStatus()
+void CZimEngine::ShowStatusNow()
 {
-    // Called several times a turn; with nobody looking and no sound (as in
-    // self-play) there is nothing to do.
-    if (!m_watched && m_settings.SoundOn == 0)
-        return;
     if (m_doc.WishedSuit != 0 && m_doc.settings.SoundOn != 0 && m_doc.PendingDraws == 0)
         m_doc.PlaySound(WishSound(m_doc.WishedSuit, m_doc.German()));
     if (!m_screen.Watched())

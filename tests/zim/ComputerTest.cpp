@@ -37,6 +37,7 @@ struct ChoiceCase {
     std::string choice; // a card, "draw" or "pass"
     int wish = 0;
     int pending = 0;
+    int sevenActive = 0;
     int eightServed = 0;
     int firstJackFree = 0;
     int eightOnEight = 1;
@@ -73,6 +74,7 @@ TEST_F(ZimComputer, ChooseCardPrefersTheDearestFittingCardAndKeepsJacksForLast)
         {.why = "seven on seven", .top = "H7", .hand = {"HA", "X7"}, .choice = "X7", .pending = 2},
         {.why = "draw for the seven", .top = "H7", .hand = {"HA", "HK"}, .choice = "draw", .pending = 2},
         {.why = "seven drawn for", .top = "H7", .hand = {"HK", "P7"}, .choice = "HK"},
+        {.why = "a refused ace is not shed", .top = "H7", .hand = {"HA", "X7"}, .choice = "X7", .sevenActive = 1},
 
         {.why = "eight on eight", .top = "H8", .hand = {"HA", "X8"}, .choice = "X8"},
         {.why = "no eight: pass", .top = "H8", .hand = {"HA"}, .choice = "pass"},
@@ -87,6 +89,7 @@ TEST_F(ZimComputer, ChooseCardPrefersTheDearestFittingCardAndKeepsJacksForLast)
         ComputerHolds(c.hand, c.top);
         doc->WishedSuit = c.wish;
         doc->PendingDraws = c.pending;
+        doc->SevenActive = c.sevenActive;
         doc->EightServed = c.eightServed;
         doc->FirstJackFree = c.firstJackFree;
         doc->settings.RuleEightOnEight = c.eightOnEight;
