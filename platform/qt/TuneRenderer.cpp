@@ -51,7 +51,8 @@ CTuneRenderer::~CTuneRenderer()
 
 std::size_t CTuneRenderer::Read(std::size_t from, std::int16_t* out, std::size_t count)
 {
-    if (m_fromDisk.load(std::memory_order_acquire))
+    std::lock_guard lock(m_readMutex);
+    if (m_fromDisk)
         return m_kept->Read(from, out, count);
     m_readTo.store(from + count, std::memory_order_relaxed);
     const std::size_t rendered = Rendered();
@@ -70,26 +71,39 @@ void CTuneRenderer::Run()
 {
     const std::uint64_t key = CKeptTune::Key(m_midi, m_soundFont, kRate);
     const std::string keptPath = CKeptTune::PathFor(key);
-    if (auto kept = CKeptTune::Open(keptPath, key, kRate)) {
-        m_kept.emplace(std::move(*kept));
+    if (ReadFromKept(keptPath, key)) {
         m_rendered.store(m_kept->Samples(), std::memory_order_release);
-        m_fromDisk.store(true, std::memory_order_release);
         m_finished.store(true, std::memory_order_release);
         return;
     }
     const bool whole = Synthesise();
     m_finished.store(true, std::memory_order_release);
-    if (whole)
-        Keep(keptPath, key);
+    // A cache: when it cannot be written, every loop plays from memory and
+    // the next run renders again.
+    if (whole && Keep(keptPath, key))
+        ReadFromKept(keptPath, key);
 }
 
-void CTuneRenderer::Keep(const std::string& path, std::uint64_t key) const
+bool CTuneRenderer::Keep(const std::string& path, std::uint64_t key) const
 {
     std::vector<const std::int16_t*> blocks;
     for (const auto& block : m_blocks)
         blocks.push_back(block.get());
-    // A cache: when it cannot be written, the next run renders again.
-    CKeptTune::Store(path, key, kRate, blocks, kBlockSamples, Rendered());
+    return CKeptTune::Store(path, key, kRate, blocks, kBlockSamples, Rendered());
+}
+
+bool CTuneRenderer::ReadFromKept(const std::string& path, std::uint64_t key)
+{
+    auto kept = CKeptTune::Open(path, key, kRate);
+    // The same samples as the blocks, or the blocks stay.
+    if (!kept || (Rendered() > 0 && kept->Samples() != Rendered()))
+        return false;
+    std::lock_guard lock(m_readMutex);
+    m_kept.emplace(std::move(*kept));
+    m_fromDisk = true;
+    for (auto& block : m_blocks)
+        block.reset();
+    return true;
 }
 
 bool CTuneRenderer::Synthesise()

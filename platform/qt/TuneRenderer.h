@@ -48,7 +48,9 @@ private:
     // Renders the tune into the blocks; true when it is whole.
     bool Synthesise();
     bool RenderAll(struct _fluid_synth_t* synth, struct _fluid_player_t* player);
-    void Keep(const std::string& path, std::uint64_t key) const;
+    bool Keep(const std::string& path, std::uint64_t key) const;
+    // Reads come from the kept file from now on; false when it cannot be opened.
+    bool ReadFromKept(const std::string& path, std::uint64_t key);
     // Appends samples; false once the longest tune is reached.
     bool Append(const float* left, const float* right, std::size_t count);
     void WaitForReader();
@@ -57,9 +59,12 @@ private:
     std::string m_soundFont;
     // Fixed blocks, so a reader never sees storage move under it.
     std::vector<std::unique_ptr<std::int16_t[]>> m_blocks;
-    // A rendering kept by an earlier run, read in place of the blocks.
+    // The kept rendering, read in place of the blocks once it is there
+    // (at once when an earlier run kept it); the blocks are freed then.
     std::optional<CKeptTune> m_kept;
-    std::atomic<bool> m_fromDisk{false};
+    bool m_fromDisk = false;
+    // Held by a read and by the change to the kept file.
+    std::mutex m_readMutex;
     std::atomic<std::size_t> m_rendered{0};
     std::atomic<std::size_t> m_readTo{0};
     std::atomic<bool> m_finished{false};

@@ -155,9 +155,15 @@ TEST(KeptTune, ASecondRunStreamsTheFirstRunsRenderingUnchanged)
     {
         CTuneRenderer first(Tune(), font);
         rendered = Whole(first);
+        const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+        while (access(kept.c_str(), F_OK) != 0 && std::chrono::steady_clock::now() < until)
+            std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        ASSERT_EQ(access(kept.c_str(), F_OK), 0) << "the whole tune was not kept";
+        // The next loop of the same run reads the kept file: still the same samples.
+        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+        EXPECT_EQ(Whole(first), rendered);
     }
     ASSERT_GT(rendered.size(), static_cast<std::size_t>(CTuneRenderer::kRate / 2));
-    ASSERT_EQ(access(kept.c_str(), F_OK), 0) << "the whole tune was not kept";
 
     CTuneRenderer second(Tune(), font);
     EXPECT_EQ(Whole(second), rendered);
