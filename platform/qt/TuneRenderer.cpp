@@ -2,6 +2,8 @@
 
 // FluidSynth
 #include <fluidsynth.h>
+// glibc
+#include <malloc.h>
 // Std
 #include <algorithm>
 #include <chrono>
@@ -82,6 +84,9 @@ void CTuneRenderer::Run()
     // the next run renders again.
     if (whole && Keep(keptPath, key))
         ReadFromKept(keptPath, key);
+    // The synthesiser's and the samples' memory back to the system, not
+    // kept for allocations that will not come.
+    malloc_trim(0);
 }
 
 bool CTuneRenderer::Keep(const std::string& path, std::uint64_t key) const
