@@ -1,5 +1,6 @@
 #include "drommel/StrongPlayer.h"
 
+#include <algorithm>
 #include <vector>
 
 #include "drommel/ComputerChoice.h"
@@ -10,10 +11,38 @@ using namespace drommel;
 
 namespace {
 
+// The unseen cards dealt as the others' decisions allow: first each hand's
+// older cards, kept from what was shown absent before the draws since, then
+// the cards drawn since, kept only from what is absent now.
+CHiddenDeal DealByClues(const CDrommelSeatView& view, CStrongRandom& random)
+{
+    std::array<int, SEAT_COUNT> older{};
+    std::array<int, SEAT_COUNT> drawn{};
+    std::array<CCardMask, SEAT_COUNT> olderBarred{};
+    std::array<CCardMask, SEAT_COUNT> drawnBarred{};
+    bool anyDrawn = false;
+    for (int seat = 0; seat < SEAT_COUNT; ++seat) {
+        const CHandClues& clues = view.clues[seat];
+        drawn[seat] = std::min(clues.drawnSince, view.handSizes[seat]);
+        older[seat] = view.handSizes[seat] - drawn[seat];
+        olderBarred[seat] = clues.absentButDrawn;
+        drawnBarred[seat] = clues.absent;
+        anyDrawn = anyDrawn || drawn[seat] > 0;
+    }
+    CHiddenDeal deal = DealHidden(view.unseen, older, olderBarred, random);
+    if (!anyDrawn)
+        return deal;
+    CHiddenDeal more = DealHidden(deal.rest, drawn, drawnBarred, random);
+    for (int seat = 0; seat < SEAT_COUNT; ++seat)
+        deal.hands[seat] |= more.hands[seat];
+    deal.rest = more.rest;
+    return deal;
+}
+
 CDrommelSim Deal(const CDrommelSeatView& view, CStrongRandom& random, const CDrommelSearch& search)
 {
     CDrommelSim world = view.round;
-    CHiddenDeal deal = search.truth ? search.truth(random) : DealHidden(view.unseen, view.handSizes, {}, random);
+    CHiddenDeal deal = search.truth ? search.truth(random) : DealByClues(view, random);
     for (int seat = 0; seat < SEAT_COUNT; ++seat) {
         if (seat != view.seat)
             world.hands[seat] = deal.hands[seat];
@@ -24,10 +53,12 @@ CDrommelSim Deal(const CDrommelSeatView& view, CStrongRandom& random, const CDro
 
 } // namespace
 
-CDrommelSeatView SeatView(const CDrommelDoc& doc)
+CDrommelSeatView SeatView(const CDrommelDoc& doc, const CDrommelClues& clues)
 {
     CDrommelSeatView view;
     view.seat = doc.CurrentSeat;
+    view.clues = clues.Seats();
+    view.clues[view.seat] = {};
     CDrommelSim& round = view.round;
     round.rules = doc.Rules();
     CCardMask seen = 0;
