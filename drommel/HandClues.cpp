@@ -23,19 +23,24 @@ void CDrommelClues::Decided(int seat, const CDrommelTurn& turn, int handSize, bo
     if (normalPlayer) {
         CCardMask ruledOut = RuledOutByChoice(turn, handSize, choice);
         clues.absent |= ruledOut;
+        clues.absentButLast |= ruledOut;
         clues.absentButDrawn |= ruledOut;
     }
     if (choice == DRAW_INSTEAD) {
         if (cardComes) {
+            clues.absentButLast = clues.absent;
             clues.absent = 0;
             ++clues.drawnSince;
         }
         return;
     }
-    // A card shown absent for the older cards can only have been drawn since.
-    if ((clues.absentButDrawn & ~clues.absent & CardBit(choice)) != 0)
+    // A card laid that was shown absent before a draw is a card drawn since.
+    CCardMask laid = CardBit(choice);
+    if ((clues.absentButLast & laid) != 0)
+        clues.absent = clues.absentButLast;
+    if ((clues.absentButDrawn & ~clues.absent & laid) != 0 || (clues.absentButLast & laid) != 0)
         --clues.drawnSince;
     clues.drawnSince = std::min(clues.drawnSince, handSize - 1);
     if (clues.drawnSince == 0)
-        clues.absent = clues.absentButDrawn;
+        clues.absent = clues.absentButLast = clues.absentButDrawn;
 }

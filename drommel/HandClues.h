@@ -9,12 +9,15 @@
 class CDrommelDoc;
 
 // What the moves of one seat have shown of its hand. A card drawn since may
-// be anything, so what was shown before holds for all but those cards.
+// be anything, so what was shown before holds for all but those cards; each
+// set holds the one before it.
 struct CHandClues {
     // Cards the hand holds none of.
     CCardMask absent = 0;
-    // Cards the hand holds none of, but for the cards drawn since (a superset
-    // of `absent`).
+    // Cards the hand holds none of but for the card drawn last, while
+    // `drawnSince` > 0.
+    CCardMask absentButLast = 0;
+    // Cards the hand holds none of but for `drawnSince` cards drawn.
     CCardMask absentButDrawn = 0;
     int drawnSince = 0;
 

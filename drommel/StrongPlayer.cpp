@@ -12,30 +12,30 @@ using namespace drommel;
 namespace {
 
 // The unseen cards dealt as the others' decisions allow: first each hand's
-// older cards, kept from what was shown absent before the draws since, then
-// the cards drawn since, kept only from what is absent now.
+// older cards, then those drawn since but the last, then the last drawn,
+// each kept from what was shown absent for it.
 CHiddenDeal DealByClues(const CDrommelSeatView& view, CStrongRandom& random)
 {
-    std::array<int, SEAT_COUNT> older{};
-    std::array<int, SEAT_COUNT> drawn{};
-    std::array<CCardMask, SEAT_COUNT> olderBarred{};
-    std::array<CCardMask, SEAT_COUNT> drawnBarred{};
-    bool anyDrawn = false;
-    for (int seat = 0; seat < SEAT_COUNT; ++seat) {
-        const CHandClues& clues = view.clues[seat];
-        drawn[seat] = std::min(clues.drawnSince, view.handSizes[seat]);
-        older[seat] = view.handSizes[seat] - drawn[seat];
-        olderBarred[seat] = clues.absentButDrawn;
-        drawnBarred[seat] = clues.absent;
-        anyDrawn = anyDrawn || drawn[seat] > 0;
+    CHiddenDeal deal;
+    deal.rest = view.unseen;
+    for (int stage = 0; stage < 3; ++stage) {
+        std::array<int, SEAT_COUNT> sizes{};
+        std::array<CCardMask, SEAT_COUNT> barred{};
+        for (int seat = 0; seat < SEAT_COUNT; ++seat) {
+            const CHandClues& clues = view.clues[seat];
+            int size = view.handSizes[seat];
+            int drawn = std::min(clues.drawnSince, size);
+            int last = std::min(drawn, 1);
+            int counts[] = {size - drawn, drawn - last, last};
+            CCardMask masks[] = {clues.absentButDrawn, clues.absentButLast, clues.absent};
+            sizes[seat] = counts[stage];
+            barred[seat] = masks[stage];
+        }
+        CHiddenDeal part = DealHidden(deal.rest, sizes, barred, random);
+        for (int seat = 0; seat < SEAT_COUNT; ++seat)
+            deal.hands[seat] |= part.hands[seat];
+        deal.rest = part.rest;
     }
-    CHiddenDeal deal = DealHidden(view.unseen, older, olderBarred, random);
-    if (!anyDrawn)
-        return deal;
-    CHiddenDeal more = DealHidden(deal.rest, drawn, drawnBarred, random);
-    for (int seat = 0; seat < SEAT_COUNT; ++seat)
-        deal.hands[seat] |= more.hands[seat];
-    deal.rest = more.rest;
     return deal;
 }
 

@@ -37,16 +37,23 @@ TEST(DrommelHandClues, ADrawnCardMayBeAnything)
         const char* why;
         std::vector<Step> steps;
         const char* absent;
+        const char* absentButLast;
         const char* absentButDrawn;
         int drawnSince;
     };
     const Case cases[] = {
-        {"a draw: all but the card drawn", {{"H7", 4, ""}}, "", onHeartSeven, 1},
-        {"a draw that brought nothing: the whole hand", {{"H7", 4, "", false}}, onHeartSeven, onHeartSeven, 0},
-        {"a strong seat's draw shows nothing", {{"H7", 4, "", true, false}}, "", "", 1},
-        {"a card laid shows the dearer ones absent", {{"H7", 4, "HB"}}, "HD HK HA", "HD HK HA", 0},
+        {"a draw: all but the card drawn", {{"H7", 4, ""}}, "", onHeartSeven, onHeartSeven, 1},
+        {"a draw that brought nothing: the whole hand",
+         {{"H7", 4, "", false}},
+         onHeartSeven,
+         onHeartSeven,
+         onHeartSeven,
+         0},
+        {"a strong seat's draw shows nothing", {{"H7", 4, "", true, false}}, "", "", "", 1},
+        {"a card laid shows the dearer ones absent", {{"H7", 4, "HB"}}, "HD HK HA", "HD HK HA", "HD HK HA", 0},
         {"a card laid that was ruled out before was the card drawn",
          {{"H7", 4, ""}, {"HK", 5, "HA"}},
+         onHeartSeven,
          onHeartSeven,
          onHeartSeven,
          0},
@@ -54,15 +61,18 @@ TEST(DrommelHandClues, ADrawnCardMayBeAnything)
          {{"H7", 4, ""}, {"PK", 5, "PA"}},
          "",
          onHeartSeven,
+         onHeartSeven,
          1},
         {"a decision after the draw holds for every card",
          {{"H7", 4, ""}, {"H9", 5, "XD"}},
          "XK XA",
          "K7 K9 H8 H9 HZ HB HD HK HA P7 X7 XK XA",
+         "K7 K9 H8 H9 HZ HB HD HK HA P7 X7 XK XA",
          1},
-        {"two draws leave two cards loose",
+        {"two draws: the later clue holds for all but the last card, the earlier for all but two",
          {{"H7", 4, ""}, {"HA", 5, ""}},
          "",
+         "K9 KA H7 H8 H9 HZ HB HD HK PA XA",
          "K7 K9 KA H7 H8 H9 HZ HB HD HK HA P7 PA X7 XA",
          2},
     };
@@ -75,6 +85,7 @@ TEST(DrommelHandClues, ADrawnCardMayBeAnything)
         }
         const CHandClues& seat = clues.Seats()[1];
         EXPECT_EQ(NamesOf(seat.absent), c.absent) << c.why;
+        EXPECT_EQ(NamesOf(seat.absentButLast), c.absentButLast) << c.why;
         EXPECT_EQ(NamesOf(seat.absentButDrawn), c.absentButDrawn) << c.why;
         EXPECT_EQ(seat.drawnSince, c.drawnSince) << c.why;
         for (int other : {0, 2, 3})

@@ -112,6 +112,7 @@ public:
             const CHandClues& clues = m_strong.Clues().Seats()[seat];
             EXPECT_EQ(hand & clues.absent, 0u) << "seat " << seat;
             EXPECT_LE(CardsIn(hand & clues.absentButDrawn), clues.drawnSince) << "seat " << seat;
+            EXPECT_LE(CardsIn(hand & clues.absentButLast), clues.drawnSince > 0 ? 1 : 0) << "seat " << seat;
             known += clues.absentButDrawn != 0 ? 1 : 0;
         }
         return m_strong.ChooseCard(doc);
