@@ -2,7 +2,8 @@
 // player that sees every card (the ceiling luck leaves), and its CPU time
 // per decision. One row per game and table size.
 //
-//   bench_strong [GAMES_PER_FIGURE]   (default 600: about +-4 points)
+//   bench_strong [GAMES_PER_FIGURE [GAME]]   (default 600: about +-4 points;
+//                                             GAME: only zim, quarle or drommel)
 #include <time.h>
 
 #include <algorithm>
@@ -165,13 +166,19 @@ int main(int argc, char** argv)
     long games = argc > 1 ? std::atol(argv[1]) : 600;
     if (games <= 0)
         games = 600;
+    std::string only = argc > 2 ? argv[2] : "";
+    auto row = [&](const char* game, const char* table, const CPlayRun& play, const std::vector<int>& seats,
+                   double goal) {
+        if (only.empty() || only == game)
+            PrintRow(game, table, play, seats, games, goal);
+    };
     std::printf("Strong player: share of games won by one strong seat against normal seats (seats rotated), 95 %% "
                 "interval\n");
-    PrintRow("zim", "4 seats", PlayZim, {0, 1, 2, 3}, games, 40);
-    PrintRow("quarle", "4 seats", PlayQuarle, {0, 1, 2, 3}, games, 40);
-    PrintRow("drommel", "4 seats", PlayDrommel, {0, 1, 2, 3}, games, 40);
-    PrintRow("zim", "2 seats", PlayZim, {0, 2}, games, 65);
-    PrintRow("quarle", "2 seats", PlayQuarle, {0, 2}, games, 65);
-    PrintRow("drommel", "2 seats", PlayDrommel, {0, 2}, games, 65);
+    row("zim", "4 seats", PlayZim, {0, 1, 2, 3}, 40);
+    row("quarle", "4 seats", PlayQuarle, {0, 1, 2, 3}, 40);
+    row("drommel", "4 seats", PlayDrommel, {0, 1, 2, 3}, 40);
+    row("zim", "2 seats", PlayZim, {0, 2}, 65);
+    row("quarle", "2 seats", PlayQuarle, {0, 2}, 65);
+    row("drommel", "2 seats", PlayDrommel, {0, 2}, 65);
     return 0;
 }

@@ -9,4 +9,6 @@ public:
     virtual ~CDrommelChooser() = default;
     // As drommel::ChooseCard for the current seat: the card or DRAW_INSTEAD.
     virtual int ChooseCard(const CDrommelDoc& doc) = 0;
+    // A round is dealt: what was seen of the last one is over.
+    virtual void RoundBegins() {}
 };

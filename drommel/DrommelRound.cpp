@@ -3,6 +3,7 @@
 #include "drommel/DrommelEngine.h"
 
 #include "cards/CardStyle.h"
+#include "drommel/DrommelChooser.h"
 #include "drommel/DrommelDoc.h"
 #include "drommel/DrommelSound.h"
 #include "drommel/DrommelTexts.h"
@@ -28,6 +29,8 @@ void CDrommelEngine::NewRound()
     // Shown empty once it is empty: repainting paints at once.
     m_screen.RepaintPile(m_doc.DiscardPile);
     m_doc.CurrentSeat = 0;
+    if (chooser != nullptr)
+        chooser->RoundBegins();
     DealCards();
     ShowNineStatus();
     SetStatus(0, TEXT_READY);

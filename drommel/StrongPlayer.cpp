@@ -1,5 +1,6 @@
 #include "drommel/StrongPlayer.h"
 
+#include <algorithm>
 #include <vector>
 
 #include "drommel/ComputerChoice.h"
@@ -10,10 +11,38 @@ using namespace drommel;
 
 namespace {
 
+// The unseen cards dealt as the others' decisions allow: first each hand's
+// older cards, then those drawn since but the last, then the last drawn,
+// each kept from what was shown absent for it.
+CHiddenDeal DealByClues(const CDrommelSeatView& view, CStrongRandom& random)
+{
+    CHiddenDeal deal;
+    deal.rest = view.unseen;
+    for (int stage = 0; stage < 3; ++stage) {
+        std::array<int, SEAT_COUNT> sizes{};
+        std::array<CCardMask, SEAT_COUNT> barred{};
+        for (int seat = 0; seat < SEAT_COUNT; ++seat) {
+            const CHandClues& clues = view.clues[seat];
+            int size = view.handSizes[seat];
+            int drawn = std::min(clues.drawnSince, size);
+            int last = std::min(drawn, 1);
+            int counts[] = {size - drawn, drawn - last, last};
+            CCardMask masks[] = {clues.absentButDrawn, clues.absentButLast, clues.absent};
+            sizes[seat] = counts[stage];
+            barred[seat] = masks[stage];
+        }
+        CHiddenDeal part = DealHidden(deal.rest, sizes, barred, random);
+        for (int seat = 0; seat < SEAT_COUNT; ++seat)
+            deal.hands[seat] |= part.hands[seat];
+        deal.rest = part.rest;
+    }
+    return deal;
+}
+
 CDrommelSim Deal(const CDrommelSeatView& view, CStrongRandom& random, const CDrommelSearch& search)
 {
     CDrommelSim world = view.round;
-    CHiddenDeal deal = search.truth ? search.truth(random) : DealHidden(view.unseen, view.handSizes, {}, random);
+    CHiddenDeal deal = search.truth ? search.truth(random) : DealByClues(view, random);
     for (int seat = 0; seat < SEAT_COUNT; ++seat) {
         if (seat != view.seat)
             world.hands[seat] = deal.hands[seat];
@@ -24,10 +53,12 @@ CDrommelSim Deal(const CDrommelSeatView& view, CStrongRandom& random, const CDro
 
 } // namespace
 
-CDrommelSeatView SeatView(const CDrommelDoc& doc)
+CDrommelSeatView SeatView(const CDrommelDoc& doc, const CDrommelClues& clues)
 {
     CDrommelSeatView view;
     view.seat = doc.CurrentSeat;
+    view.clues = clues.Seats();
+    view.clues[view.seat] = {};
     CDrommelSim& round = view.round;
     round.rules = doc.Rules();
     CCardMask seen = 0;

@@ -4,23 +4,26 @@
 #include <functional>
 
 #include "drommel/DrommelSimulation.h"
+#include "drommel/HandClues.h"
 #include "shell/CardMask.h"
 
 class CDrommelDoc;
 
 // What the seat whose turn it is knows of the round: its own hand, the
 // discard pile, the sizes of the other hands and of the draw pile, the
-// rules. Nothing else of the document goes in, so the strong player cannot
-// peek; it is a plain value, searched on any thread.
+// rules, and what the others' decisions have shown of their hands. Nothing
+// else of the document goes in, so the strong player cannot peek; it is a
+// plain value, searched on any thread.
 struct CDrommelSeatView {
     int seat = 0;
     // The round as the seat sees it: other hands and the draw pile empty.
     CDrommelSim round;
     CCardMask unseen = 0;
     std::array<int, SEAT_COUNT> handSizes{};
+    std::array<CHandClues, SEAT_COUNT> clues{};
 };
 
-CDrommelSeatView SeatView(const CDrommelDoc& doc);
+CDrommelSeatView SeatView(const CDrommelDoc& doc, const CDrommelClues& clues = {});
 
 // How the strong player searches.
 struct CDrommelSearch {

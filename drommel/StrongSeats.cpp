@@ -17,15 +17,19 @@ int CDrommelStrongSeats::ChooseCard(const CDrommelDoc& doc)
 {
     int normal = drommel::ChooseCard(doc.Current().hand, doc.Turn());
     int seat = doc.CurrentSeat;
-    if (!Strong(seat))
+    if (!Strong(seat)) {
+        m_clues.Decided(doc, normal, true);
         return normal;
-    CDrommelSeatView view = SeatView(doc);
+    }
+    CDrommelSeatView view = SeatView(doc, m_clues);
     CStrongRandom& random = m_random[seat];
-    return RunSearch(m_runner,
-                     [&](const std::atomic<bool>* cancel) {
-                         CDrommelSearch within = search;
-                         within.cancel = cancel;
-                         return drommel::StrongCard(view, random, within);
-                     },
-                     normal);
+    int choice = RunSearch(m_runner,
+                           [&](const std::atomic<bool>* cancel) {
+                               CDrommelSearch within = search;
+                               within.cancel = cancel;
+                               return drommel::StrongCard(view, random, within);
+                           },
+                           normal);
+    m_clues.Decided(doc, choice, false);
+    return choice;
 }

@@ -9,7 +9,9 @@
 #include "drommel/DrommelDoc.h"
 #include "drommel/DrommelEngine.h"
 #include "drommel/DrommelSelfPlay.h"
+#include "drommel/HandClues.h"
 #include "drommel/StrongPlayer.h"
+#include "drommel/StrongSeats.h"
 #include "shell/StrongRandom.h"
 #include "tests/support/CardNames.h"
 #include "tests/support/HiddenShuffle.h"
@@ -26,33 +28,55 @@ void SetRules(CDrommelDoc& doc, int rules)
     doc.settings.RuleEndRoundWhenOut = (rules >> 3) & 1;
 }
 
-// Asks the strong player twice at every decision, the second time with the
-// hidden cards exchanged, from the same stream: it must answer the same.
-// Its round's normal player must choose as the engine's.
+// Asks the strong player twice at every decision of the strong seats (0
+// and 2), the second time with the hidden cards exchanged, from the same
+// stream: it must answer the same. Seats 1 and 3 play the normal player,
+// and what their decisions show is kept as the strong seats keep it; taking
+// it in must read nothing hidden either. Its round's normal player must
+// choose as the engine's.
 class CPeekCheck final : public CDrommelChooser {
 public:
     explicit CPeekCheck(CDrommelDoc*& doc) : m_doc(doc) {}
 
     int ChooseCard(const CDrommelDoc& doc) override
     {
-        CDrommelSeatView first = SeatView(doc);
+        int normal = drommel::ChooseCard(doc.Current().hand, doc.Turn());
+        bool strong = doc.CurrentSeat % 2 == 0;
+        int choice = strong ? StrongChoice(doc) : normal;
+        unsigned seed = ++observed;
+        CDrommelClues seen = m_clues;
+        m_clues.Decided(doc, choice, !strong);
+        CHiddenShuffle shuffled(*m_doc, seed);
+        seen.Decided(doc, choice, !strong);
+        EXPECT_TRUE(seen == m_clues) << "decision " << seed;
+        return choice;
+    }
+    void RoundBegins() override { m_clues.Clear(); }
+
+    unsigned decisions = 0;
+    unsigned observed = 0;
+    // Decisions taken while something was known of another seat's hand.
+    unsigned withClues = 0;
+
+private:
+    int StrongChoice(const CDrommelDoc& doc)
+    {
+        CDrommelSeatView first = SeatView(doc, m_clues);
         EXPECT_EQ(first.round.NormalChoice(), drommel::ChooseCard(doc.Current().hand, doc.Turn()));
+        for (const CHandClues& clues : first.clues)
+            withClues += clues.absentButDrawn != 0 ? 1 : 0;
         unsigned seed = ++decisions;
         CStrongRandom firstRandom(seed);
         int choice = StrongCard(first, firstRandom, m_search);
-        {
-            CHiddenShuffle shuffled(*m_doc, seed);
-            CStrongRandom secondRandom(seed);
-            EXPECT_EQ(StrongCard(SeatView(doc), secondRandom, m_search), choice) << "decision " << seed;
-        }
+        CHiddenShuffle shuffled(*m_doc, seed);
+        CStrongRandom secondRandom(seed);
+        EXPECT_EQ(StrongCard(SeatView(doc, m_clues), secondRandom, m_search), choice) << "decision " << seed;
         return choice;
     }
 
-    unsigned decisions = 0;
-
-private:
     CDrommelDoc*& m_doc;
     CDrommelSearch m_search{8, {}, nullptr};
+    CDrommelClues m_clues;
 };
 
 TEST(DrommelStrongPlayer, DecidesAlikeWhateverTheHiddenCardsAre)
@@ -69,7 +93,57 @@ TEST(DrommelStrongPlayer, DecidesAlikeWhateverTheHiddenCardsAre)
             engine.chooser = &check;
         };
         RunDrommelSelfPlay(options);
-        EXPECT_GT(check.decisions, 300u) << "rules " << rules;
+        EXPECT_GT(check.decisions, 150u) << "rules " << rules;
+        EXPECT_GT(check.withClues, check.decisions / 2) << "rules " << rules;
+    }
+}
+
+// The strong seats' chooser at work, with a look at the true hands at every
+// decision: what it holds as shown by the others' decisions must be so.
+class CCluesCheck final : public CDrommelChooser {
+public:
+    CCluesCheck(unsigned strongSeats, long seed) : m_strong(strongSeats, seed) {}
+
+    int ChooseCard(const CDrommelDoc& doc) override
+    {
+        for (int seat = 0; seat < SEAT_COUNT; ++seat) {
+            CCardMask hand = 0;
+            doc.Seat(seat).hand.ForEach([&](int card) { hand |= CardBit(card); });
+            const CHandClues& clues = m_strong.Clues().Seats()[seat];
+            EXPECT_EQ(hand & clues.absent, 0u) << "seat " << seat;
+            EXPECT_LE(CardsIn(hand & clues.absentButDrawn), clues.drawnSince) << "seat " << seat;
+            EXPECT_LE(CardsIn(hand & clues.absentButLast), clues.drawnSince > 0 ? 1 : 0) << "seat " << seat;
+            known += clues.absentButDrawn != 0 ? 1 : 0;
+        }
+        return m_strong.ChooseCard(doc);
+    }
+    void RoundBegins() override { m_strong.RoundBegins(); }
+
+    unsigned known = 0;
+
+private:
+    CDrommelStrongSeats m_strong;
+};
+
+TEST(DrommelStrongPlayer, WhatTheOthersDecisionsShowIsTrue)
+{
+    struct Case {
+        int rules;
+        std::vector<int> seats;
+    };
+    const Case cases[] = {{4, {}}, {0, {}}, {3, {}}, {6, {0, 2}}, {13, {}}, {7, {0, 1, 3}}};
+    for (const Case& c : cases) {
+        CCluesCheck check(1U, 80 + c.rules);
+        CDrommelSelfPlayOptions options;
+        options.request.rounds = 40;
+        options.request.seed = 80 + c.rules;
+        options.request.seats = c.seats;
+        options.configure = [&](CDrommelEngine& engine) {
+            SetRules(engine.Document(), c.rules);
+            engine.chooser = &check;
+        };
+        RunDrommelSelfPlay(options);
+        EXPECT_GT(check.known, 100u) << "rules " << c.rules;
     }
 }
 
