@@ -14,6 +14,9 @@
 
 namespace {
 
+// Beyond any table, at any scale.
+constexpr int kFarRight = 1 << 20;
+
 double Luminance(CColor color)
 {
     auto channel = [](int value) {
@@ -88,8 +91,12 @@ void CQtDrawContext::DrawImage(int resourceId, int x, int y, int width)
 
 void CQtDrawContext::DrawText(int x, int y, const std::string& text, CColor foreground, CColor background)
 {
-    QString line = QString::fromStdString(text);
     QFontMetrics metrics(m_painter.font());
+    // Shaping a text costs more than the rest of a glide frame: text whose
+    // line is not repainted anywhere right of x is not even measured.
+    if (!Touches({x, y, x + kFarRight, y + metrics.height()}))
+        return;
+    QString line = QString::fromStdString(text);
     QRect box(x, y, metrics.horizontalAdvance(line), metrics.height());
     m_painter.fillRect(box, QColor(background.red, background.green, background.blue));
     m_painter.setPen(QColor(foreground.red, foreground.green, foreground.blue));
@@ -100,6 +107,9 @@ void CQtDrawContext::DrawLabel(int x, int y, const std::string& text, CColor for
                                int maxWidth)
 {
     QFontMetrics metrics(m_painter.font());
+    // The outline reaches a pixel beyond the text on every side.
+    if (!Touches({x - 1, y - 1, x + std::max(maxWidth, 0) + 1, y + metrics.height() + 1}))
+        return;
     QString line = metrics.elidedText(QString::fromStdString(text), Qt::ElideRight, maxWidth);
     QRect box(x, y, metrics.horizontalAdvance(line), metrics.height());
     m_painter.fillRect(box, QColor(background.red, background.green, background.blue));
