@@ -4,7 +4,9 @@
 
 #include "cards/CardStyle.h"
 #include "shell/MoveSearch.h"
+#include "zim/CluedDeal.h"
 #include "zim/ComputerChoice.h"
+#include "zim/MoveMemory.h"
 #include "zim/ZimDoc.h"
 
 using namespace zim;
@@ -24,7 +26,8 @@ CZimSim Deal(const CZimSeatView& view, CStrongRandom& random, const CZimSearch& 
     CZimSim world = view.round;
     world.rules = &view.rules;
     world.cards = &view.cards;
-    CHiddenDeal deal = search.truth ? search.truth(random) : DealHidden(view.unseen, view.handSizes, {}, random);
+    CHiddenDeal deal =
+        search.truth ? search.truth(random) : DealWithClues(view.unseen, view.handSizes, view.clues, random);
     for (int seat = 0; seat < SEAT_COUNT; ++seat) {
         if (seat != view.seat)
             world.hands[seat] = deal.hands[seat];
@@ -50,7 +53,7 @@ int Best(const CZimSeatView& view, const std::vector<int>& moves, CStrongRandom&
 
 } // namespace
 
-CZimSeatView SeatView(const CZimDoc& doc)
+CZimSeatView TableView(const CZimDoc& doc)
 {
     CZimSeatView view;
     view.rules = doc.settings;
@@ -67,12 +70,8 @@ CZimSeatView SeatView(const CZimDoc& doc)
     for (int seat = 0; seat < SEAT_COUNT; ++seat) {
         const CPlayer& player = doc.Seat(seat);
         round.inRound[seat] = player.InRound != 0 && player.Plays != 0;
-        if (seat == view.seat) {
-            round.hands[seat] = MaskOf(player.hand);
-            seen |= round.hands[seat];
-        } else {
+        if (seat != view.seat)
             view.handSizes[seat] = player.hand.GetCount();
-        }
     }
     for (int card : doc.DiscardPile.Cards()) {
         seen |= CardBit(card);
@@ -91,6 +90,25 @@ CZimSeatView SeatView(const CZimDoc& doc)
     round.drawnThisClick = doc.DrawnThisClick != 0;
     round.hasDrawn = doc.Current().HasDrawn != 0;
     round.drawPileSpent = doc.DrawPile.hasCards == 0;
+    return view;
+}
+
+CZimSeatView SeatView(const CZimDoc& doc, const CZimMoveMemory* memory)
+{
+    CZimSeatView view = TableView(doc);
+    view.round.rules = &view.rules;
+    view.round.cards = &view.cards;
+    CCardMask& hand = view.round.hands[view.seat];
+    hand = MaskOf(doc.Current().hand);
+    view.unseen &= ~hand;
+    if (memory != nullptr) {
+        for (int seat = 0; seat < SEAT_COUNT; ++seat) {
+            if (seat == view.seat)
+                continue;
+            view.clues[seat] = memory->Clue(seat);
+            view.clues[seat].Fit(view.handSizes[seat]);
+        }
+    }
     return view;
 }
 

@@ -4,9 +4,11 @@
 #include <functional>
 
 #include "shell/CardMask.h"
+#include "zim/HandClue.h"
 #include "zim/ZimSimulation.h"
 
 class CZimDoc;
+class CZimMoveMemory;
 
 // What the seat whose turn it is knows of the round: its own hand, the
 // discard pile, the sizes of the other hands and of the draw pile, the state
@@ -20,9 +22,14 @@ struct CZimSeatView {
     CZimSim round;
     CCardMask unseen = 0;
     std::array<int, SEAT_COUNT> handSizes{};
+    // What the moves seen tell of the other hands.
+    std::array<CZimHandClue, SEAT_COUNT> clues{};
 };
 
-CZimSeatView SeatView(const CZimDoc& doc);
+// The current seat's view, with what `memory` remembers of the round.
+CZimSeatView SeatView(const CZimDoc& doc, const CZimMoveMemory* memory = nullptr);
+// What every seat sees: the view without the current seat's hand.
+CZimSeatView TableView(const CZimDoc& doc);
 
 // How the strong player searches.
 struct CZimSearch {
