@@ -1,5 +1,6 @@
 #include "zim/StrongPlayer.h"
 
+#include <algorithm>
 #include <vector>
 
 #include "cards/CardStyle.h"
@@ -36,7 +37,30 @@ CZimSim Deal(const CZimSeatView& view, CStrongRandom& random, const CZimSearch& 
     return world;
 }
 
-// The best of `moves` by the margin at the round's end; `apply` plays a move.
+// A game won or lost at the end of a line weighs as much as a round's
+// large margin, so that near the target the search plays for the game.
+constexpr double GAME_WEIGHT = 100;
+
+// +1 when the line's round ends the game with the seat first (or level
+// first), -1 when it ends it with another seat first, else 0.
+int GameOutcome(const CZimSeatView& view, const CZimSim& line)
+{
+    int best = 0;
+    for (int seat = 0; seat < SEAT_COUNT; ++seat) {
+        if (view.plays[seat])
+            best = std::max(best, view.scores[seat] + line.gains[seat]);
+    }
+    if (best < view.rules.PointsToWin)
+        return 0;
+    return view.scores[view.seat] + line.gains[view.seat] >= best ? 1 : -1;
+}
+
+double Value(const CZimSeatView& view, const CZimSim& line)
+{
+    return PointsMargin(line.gains, view.seat, view.round.inRound) + GAME_WEIGHT * GameOutcome(view, line);
+}
+
+// The best of `moves` by their value at the round's end; `apply` plays a move.
 template <typename TApply>
 int Best(const CZimSeatView& view, const std::vector<int>& moves, CStrongRandom& random, const CZimSearch& search,
          TApply apply)
@@ -48,7 +72,7 @@ int Best(const CZimSeatView& view, const std::vector<int>& moves, CStrongRandom&
             apply(line, moves[index], draws);
             line.PlayOut(draws);
         },
-        [&](const CZimSim& line) { return PointsMargin(line.gains, view.seat, view.round.inRound); });
+        [&](const CZimSim& line) { return Value(view, line); });
 }
 
 } // namespace
@@ -70,6 +94,8 @@ CZimSeatView TableView(const CZimDoc& doc)
     for (int seat = 0; seat < SEAT_COUNT; ++seat) {
         const CPlayer& player = doc.Seat(seat);
         round.inRound[seat] = player.InRound != 0 && player.Plays != 0;
+        view.plays[seat] = player.Plays != 0;
+        view.scores[seat] = player.Score;
         if (seat != view.seat)
             view.handSizes[seat] = player.hand.GetCount();
     }

@@ -24,6 +24,9 @@ struct CZimSeatView {
     std::array<int, SEAT_COUNT> handSizes{};
     // What the moves seen tell of the other hands.
     std::array<CZimHandClue, SEAT_COUNT> clues{};
+    // The game's scores so far, of the seats that play it.
+    std::array<int, SEAT_COUNT> scores{};
+    std::array<bool, SEAT_COUNT> plays{};
 };
 
 // The current seat's view, with what `memory` remembers of the round.
@@ -34,7 +37,7 @@ CZimSeatView TableView(const CZimDoc& doc);
 // How the strong player searches.
 struct CZimSearch {
     // Deals of the unseen cards played out per move.
-    int samples = 200;
+    int samples = 800;
     // Test-only: deals the unseen cards as they truly lie (a player that
     // peeks, for the ceiling of what play can reach); empty: sampled.
     std::function<CHiddenDeal(CStrongRandom&)> truth;
@@ -47,7 +50,8 @@ namespace zim {
 
 // The strong player's move where the normal player would call ChooseCard:
 // each allowed move played out over deals of the unseen cards, the one with
-// the best average margin of its seat's points over the others' kept.
+// the best average value kept: the margin of its seat's points over the
+// others' at the round's end and, where the round ends the game, winning it.
 int StrongCard(const CZimSeatView& view, CStrongRandom& random, const CZimSearch& search = {});
 // The suit to wish after the jack just laid.
 int StrongWish(const CZimSeatView& view, CStrongRandom& random, const CZimSearch& search = {});
