@@ -1,10 +1,13 @@
 #include "zim/StrongPlayer.h"
 
+#include <algorithm>
 #include <vector>
 
 #include "cards/CardStyle.h"
 #include "shell/MoveSearch.h"
+#include "zim/CluedDeal.h"
 #include "zim/ComputerChoice.h"
+#include "zim/MoveMemory.h"
 #include "zim/ZimDoc.h"
 
 using namespace zim;
@@ -24,7 +27,8 @@ CZimSim Deal(const CZimSeatView& view, CStrongRandom& random, const CZimSearch& 
     CZimSim world = view.round;
     world.rules = &view.rules;
     world.cards = &view.cards;
-    CHiddenDeal deal = search.truth ? search.truth(random) : DealHidden(view.unseen, view.handSizes, {}, random);
+    CHiddenDeal deal =
+        search.truth ? search.truth(random) : DealWithClues(view.unseen, view.handSizes, view.clues, random);
     for (int seat = 0; seat < SEAT_COUNT; ++seat) {
         if (seat != view.seat)
             world.hands[seat] = deal.hands[seat];
@@ -33,7 +37,30 @@ CZimSim Deal(const CZimSeatView& view, CStrongRandom& random, const CZimSearch& 
     return world;
 }
 
-// The best of `moves` by the margin at the round's end; `apply` plays a move.
+// A game won or lost at the end of a line weighs as much as a round's
+// large margin, so that near the target the search plays for the game.
+constexpr double GAME_WEIGHT = 100;
+
+// +1 when the line's round ends the game with the seat first (or level
+// first), -1 when it ends it with another seat first, else 0.
+int GameOutcome(const CZimSeatView& view, const CZimSim& line)
+{
+    int best = 0;
+    for (int seat = 0; seat < SEAT_COUNT; ++seat) {
+        if (view.plays[seat])
+            best = std::max(best, view.scores[seat] + line.gains[seat]);
+    }
+    if (best < view.rules.PointsToWin)
+        return 0;
+    return view.scores[view.seat] + line.gains[view.seat] >= best ? 1 : -1;
+}
+
+double Value(const CZimSeatView& view, const CZimSim& line)
+{
+    return PointsMargin(line.gains, view.seat, view.round.inRound) + GAME_WEIGHT * GameOutcome(view, line);
+}
+
+// The best of `moves` by their value at the round's end; `apply` plays a move.
 template <typename TApply>
 int Best(const CZimSeatView& view, const std::vector<int>& moves, CStrongRandom& random, const CZimSearch& search,
          TApply apply)
@@ -45,12 +72,12 @@ int Best(const CZimSeatView& view, const std::vector<int>& moves, CStrongRandom&
             apply(line, moves[index], draws);
             line.PlayOut(draws);
         },
-        [&](const CZimSim& line) { return PointsMargin(line.gains, view.seat, view.round.inRound); });
+        [&](const CZimSim& line) { return Value(view, line); });
 }
 
 } // namespace
 
-CZimSeatView SeatView(const CZimDoc& doc)
+CZimSeatView TableView(const CZimDoc& doc)
 {
     CZimSeatView view;
     view.rules = doc.settings;
@@ -67,12 +94,10 @@ CZimSeatView SeatView(const CZimDoc& doc)
     for (int seat = 0; seat < SEAT_COUNT; ++seat) {
         const CPlayer& player = doc.Seat(seat);
         round.inRound[seat] = player.InRound != 0 && player.Plays != 0;
-        if (seat == view.seat) {
-            round.hands[seat] = MaskOf(player.hand);
-            seen |= round.hands[seat];
-        } else {
+        view.plays[seat] = player.Plays != 0;
+        view.scores[seat] = player.Score;
+        if (seat != view.seat)
             view.handSizes[seat] = player.hand.GetCount();
-        }
     }
     for (int card : doc.DiscardPile.Cards()) {
         seen |= CardBit(card);
@@ -91,6 +116,25 @@ CZimSeatView SeatView(const CZimDoc& doc)
     round.drawnThisClick = doc.DrawnThisClick != 0;
     round.hasDrawn = doc.Current().HasDrawn != 0;
     round.drawPileSpent = doc.DrawPile.hasCards == 0;
+    return view;
+}
+
+CZimSeatView SeatView(const CZimDoc& doc, const CZimMoveMemory* memory)
+{
+    CZimSeatView view = TableView(doc);
+    view.round.rules = &view.rules;
+    view.round.cards = &view.cards;
+    CCardMask& hand = view.round.hands[view.seat];
+    hand = MaskOf(doc.Current().hand);
+    view.unseen &= ~hand;
+    if (memory != nullptr) {
+        for (int seat = 0; seat < SEAT_COUNT; ++seat) {
+            if (seat == view.seat)
+                continue;
+            view.clues[seat] = memory->Clue(seat);
+            view.clues[seat].Fit(view.handSizes[seat]);
+        }
+    }
     return view;
 }
 

@@ -19,7 +19,7 @@ int CZimStrongSeats::Decide(const CZimDoc& doc, int normal, TDecide decide)
     int seat = doc.CurrentSeat;
     if (!Strong(seat))
         return normal;
-    CZimSeatView view = SeatView(doc);
+    CZimSeatView view = SeatView(doc, &m_memory);
     CStrongRandom& random = m_random[seat];
     return RunSearch(m_runner,
                      [&](const std::atomic<bool>* cancel) {
@@ -32,7 +32,10 @@ int CZimStrongSeats::Decide(const CZimDoc& doc, int normal, TDecide decide)
 
 int CZimStrongSeats::ChooseCard(const CZimDoc& doc)
 {
-    return Decide(doc, zim::ChooseCard(doc), zim::StrongCard);
+    m_memory.Catch(doc);
+    int choice = Decide(doc, zim::ChooseCard(doc), zim::StrongCard);
+    m_memory.Decided(doc, choice, !Strong(doc.CurrentSeat));
+    return choice;
 }
 
 int CZimStrongSeats::ChooseWish(const CZimDoc& doc)

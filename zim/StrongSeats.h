@@ -6,6 +6,7 @@
 
 #include "shell/SearchRunner.h"
 #include "shell/StrongRandom.h"
+#include "zim/MoveMemory.h"
 #include "zim/StrongPlayer.h"
 #include "zim/ZimChooser.h"
 
@@ -20,6 +21,7 @@ public:
 
     int ChooseCard(const CZimDoc& doc) override;
     int ChooseWish(const CZimDoc& doc) override;
+    void RoundBegins() override { m_memory.RoundBegins(); }
 
     // Test-only: how the search deals the unseen cards.
     CZimSearch search;
@@ -34,4 +36,6 @@ private:
     std::function<unsigned()> m_seats;
     std::array<CStrongRandom, SEAT_COUNT> m_random;
     CSearchRunner m_runner;
+    // What the round's moves told every seat.
+    CZimMoveMemory m_memory;
 };

@@ -11,4 +11,6 @@ public:
     virtual int ChooseCard(const CZimDoc& doc) = 0;
     // As zim::MostHeldSuit, after the current seat laid a jack.
     virtual int ChooseWish(const CZimDoc& doc) = 0;
+    // A new round is about to be dealt.
+    virtual void RoundBegins() {}
 };

@@ -6,6 +6,7 @@
 #include "platform/Platform.h"
 #include "shell/FrameState.h"
 #include "shell/TableScreen.h"
+#include "zim/ZimChooser.h"
 #include "zim/ZimDoc.h"
 #include "zim/ZimTexts.h"
 #include "zim/ZimResources.h"
@@ -16,6 +17,8 @@ void CZimEngine::NewRound()
 {
     if (!BeginRound())
         return;
+    if (chooser != nullptr)
+        chooser->RoundBegins();
     m_passesWithoutCards = 0;
     // Closing and restarting wait while the cards move, as for the computer.
     int wasBusy = m_frame.ComputerBusy;

@@ -122,6 +122,23 @@ int CZimSim::NormalWish() const
     return best;
 }
 
+CCardMask CZimSim::PassedOver(int choice) const
+{
+    // The normal player takes the first allowed card of a fixed order, so a
+    // card changes its choice exactly when it comes before the chosen one.
+    CZimSim probe = *this;
+    CCardMask chosen = choice > 0 ? CardBit(choice) : 0;
+    CCardMask passed = 0;
+    for (int card = 1; card < CARD_COUNT; ++card) {
+        if (card == choice)
+            continue;
+        probe.hands[current] = chosen | CardBit(card);
+        if (probe.NormalChoice() != choice)
+            passed |= CardBit(card);
+    }
+    return passed;
+}
+
 void CZimSim::PlayTurn(int choice, CStrongRandom& random)
 {
     if (choice >= 0) {

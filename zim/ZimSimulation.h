@@ -52,6 +52,9 @@ struct CZimSim {
     // (as zim::ChooseCard), and the suit it wishes (as zim::MostHeldSuit).
     int NormalChoice() const;
     int NormalWish() const;
+    // The cards whose holding would have made the normal player choose other
+    // than `choice` now: a seat of the normal player that chose it holds none.
+    CCardMask PassedOver(int choice) const;
 
     // The current seat's turn, beginning with `choice` (as ChooseCard
     // returns it); after a draw the normal player chooses again.

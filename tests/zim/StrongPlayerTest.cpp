@@ -10,6 +10,7 @@
 #include "shell/StrongRandom.h"
 #include "tests/support/HiddenShuffle.h"
 #include "zim/ComputerChoice.h"
+#include "zim/MoveMemory.h"
 #include "zim/StrongPlayer.h"
 #include "zim/ZimChooser.h"
 #include "zim/ZimDoc.h"
@@ -77,49 +78,83 @@ TEST(ZimStrongPlayer, ItsRoundAndNormalPlayerAgreeWithTheEngines)
     EXPECT_GT(check.wishes, 500);
 }
 
-// Asks the strong player twice at every decision, the second time with the
-// hidden cards exchanged, from the same stream: it must answer the same.
+// Asks the strong player twice at every decision of seats 0 and 2, the
+// second time with the hidden cards exchanged, from the same stream: it must
+// answer the same. Seats 1 and 3 play as the normal player, so that what
+// their moves tell is remembered; the second memory only ever sees the
+// exchanged cards.
 class CPeekCheck final : public CZimChooser {
 public:
     explicit CPeekCheck(CZimDoc*& doc) : m_doc(doc) {}
 
     int ChooseCard(const CZimDoc& doc) override
     {
+        if (doc.CurrentSeat % 2 != 0) {
+            int normal = zim::ChooseCard(doc);
+            Remember(doc, normal, true);
+            return normal;
+        }
         std::uint64_t seed = ++m_decisions;
-        int first = StrongCard(SeatView(doc), *Stream(seed), m_search);
+        m_memory.Catch(doc);
+        int first = StrongCard(SeatView(doc, &m_memory), *Stream(seed), m_search);
         int second = 0;
         {
             CHiddenShuffle shuffled(*m_doc, static_cast<unsigned>(seed));
-            second = StrongCard(SeatView(doc), *Stream(seed), m_search);
+            m_shuffledMemory.Catch(doc);
+            second = StrongCard(SeatView(doc, &m_shuffledMemory), *Stream(seed), m_search);
+            m_shuffledMemory.Decided(doc, first, false);
         }
+        m_memory.Decided(doc, first, false);
         EXPECT_EQ(first, second) << "decision " << seed;
         (doc.Current().HasDrawn != 0 ? afterDraw : cards) += 1;
         return first;
     }
     int ChooseWish(const CZimDoc& doc) override
     {
+        if (doc.CurrentSeat % 2 != 0)
+            return zim::MostHeldSuit(doc);
         std::uint64_t seed = ++m_decisions;
-        int first = StrongWish(SeatView(doc), *Stream(seed), m_search);
+        int first = StrongWish(SeatView(doc, &m_memory), *Stream(seed), m_search);
         int second = 0;
         {
             CHiddenShuffle shuffled(*m_doc, static_cast<unsigned>(seed));
-            second = StrongWish(SeatView(doc), *Stream(seed), m_search);
+            second = StrongWish(SeatView(doc, &m_shuffledMemory), *Stream(seed), m_search);
         }
         EXPECT_EQ(first, second) << "wish " << seed;
         ++wishes;
         return first;
     }
+    void RoundBegins() override
+    {
+        m_memory.RoundBegins();
+        m_shuffledMemory.RoundBegins();
+    }
 
     int cards = 0;
     int afterDraw = 0;
     int wishes = 0;
+    long clues = 0;
 
 private:
     std::unique_ptr<CStrongRandom> Stream(std::uint64_t seed) { return std::make_unique<CStrongRandom>(seed); }
 
+    // Both memories hear the normal seat's move, one on the exchanged cards.
+    void Remember(const CZimDoc& doc, int choice, bool normal)
+    {
+        m_memory.Catch(doc);
+        m_memory.Decided(doc, choice, normal);
+        CHiddenShuffle shuffled(*m_doc, static_cast<unsigned>(m_decisions + 7));
+        m_shuffledMemory.Catch(doc);
+        m_shuffledMemory.Decided(doc, choice, normal);
+        for (int seat = 0; seat < SEAT_COUNT; ++seat)
+            clues += m_memory.Clue(seat).Groups();
+    }
+
     CZimDoc*& m_doc;
     std::uint64_t m_decisions = 0;
     CZimSearch m_search{8, {}, nullptr};
+    CZimMoveMemory m_memory;
+    CZimMoveMemory m_shuffledMemory;
 };
 
 TEST(ZimStrongPlayer, DecidesAlikeWhateverTheHiddenCardsAre)
@@ -128,7 +163,8 @@ TEST(ZimStrongPlayer, DecidesAlikeWhateverTheHiddenCardsAre)
         CZimDoc* doc = nullptr;
         CPeekCheck check(doc);
         CZimSelfPlayOptions options;
-        options.request.rounds = 30;
+        // Twice the rounds of an all-strong table: half the seats are asked.
+        options.request.rounds = 60;
         options.request.seed = 40 + rules;
         options.configure = [&](CZimEngine& engine) {
             SetRules(engine.Document(), rules);
@@ -138,6 +174,7 @@ TEST(ZimStrongPlayer, DecidesAlikeWhateverTheHiddenCardsAre)
         RunZimSelfPlay(options);
         EXPECT_GT(check.cards, 100) << "rules " << rules;
         EXPECT_GT(check.wishes, 3) << "rules " << rules;
+        EXPECT_GT(check.clues, 50) << "rules " << rules;
         if ((rules & 1) != 0) {
             EXPECT_GT(check.afterDraw, 10) << "rules " << rules;
         }
