@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "RuleBits.h"
 #include "ZimFixture.h"
 #include "zim/ComputerChoice.h"
 #include "zim/MoveMemory.h"
@@ -13,15 +14,6 @@
 using namespace zim;
 
 namespace {
-
-void SetRules(CZimDoc& doc, int rules)
-{
-    doc.settings.RuleLayAfterDraw = rules & 1;
-    doc.settings.RuleEightOnEight = (rules >> 1) & 1;
-    doc.settings.RuleJackAlways = (rules >> 2) & 1;
-    doc.settings.RuleAnythingOnFirstJack = (rules >> 3) & 1;
-    doc.settings.RuleEndRoundWhenOut = (rules >> 4) & 1;
-}
 
 CCardMask MaskNamed(const std::string& names)
 {

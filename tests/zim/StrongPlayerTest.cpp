@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "RuleBits.h"
 #include "ZimFixture.h"
 #include "cards/CardStyle.h"
 #include "shell/StrongRandom.h"
@@ -20,16 +21,6 @@
 using namespace zim;
 
 namespace {
-
-// Sets the five rule flags from the bits of `rules`.
-void SetRules(CZimDoc& doc, int rules)
-{
-    doc.settings.RuleLayAfterDraw = rules & 1;
-    doc.settings.RuleEightOnEight = (rules >> 1) & 1;
-    doc.settings.RuleJackAlways = (rules >> 2) & 1;
-    doc.settings.RuleAnythingOnFirstJack = (rules >> 3) & 1;
-    doc.settings.RuleEndRoundWhenOut = (rules >> 4) & 1;
-}
 
 // Plays `rounds` rounds of self-play with `chooser` answering every
 // computer decision.
