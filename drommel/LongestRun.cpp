@@ -11,12 +11,15 @@ namespace {
 // Cards looked at per decision before a run is taken as long as it stands:
 // a hand of a dozen matching cards has far too many orders to try all.
 constexpr int STEP_BUDGET = 200;
+// A card more in a run outweighs any points a run sheds.
+constexpr int RUN_LENGTH = 1000;
 
 struct CRunSearch {
     CDrommelRules rules;
     int steps = 0;
 
-    // The most cards the hand lays on top, one after another.
+    // The most cards the hand lays on top, one after another, and among
+    // such runs the most points shed: length * RUN_LENGTH + points.
     int Longest(CCardMask hand, int top)
     {
         CDrommelTurn turn{.top = top, .rules = rules};
@@ -28,7 +31,7 @@ struct CRunSearch {
             if (!CanLay(turn, card).legal)
                 continue;
             ++steps;
-            int length = 1 + Longest(hand & ~CardBit(card), card);
+            int length = RUN_LENGTH + DrommelCardPoints(card) + Longest(hand & ~CardBit(card), card);
             if (length > longest)
                 longest = length;
         }
@@ -43,20 +46,15 @@ int LongestRunCard(CCardMask hand, const CDrommelTurn& turn, int preferred)
     CRunSearch search{.rules = turn.rules};
     int best = DRAW_INSTEAD;
     int bestLength = 0;
-    int bestPoints = 0;
     for (CCardMask left = hand; left != 0; left &= left - 1) {
         int card = LowestCard(left);
         if (!CanLay(turn, card).legal)
             continue;
         search.steps = 0;
-        int length = 1 + search.Longest(hand & ~CardBit(card), card);
-        int points = DrommelCardPoints(card);
-        bool longer = length > bestLength;
-        bool dearer = length == bestLength && best != preferred && (card == preferred || points > bestPoints);
-        if (longer || dearer) {
+        int length = RUN_LENGTH + DrommelCardPoints(card) + search.Longest(hand & ~CardBit(card), card);
+        if (length > bestLength || (length == bestLength && card == preferred)) {
             best = card;
             bestLength = length;
-            bestPoints = points;
         }
     }
     return best;

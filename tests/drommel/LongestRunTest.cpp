@@ -29,7 +29,8 @@ TEST(DrommelLongestRun, StartsTheLongestRunTheHandCanLay)
     };
     const Case cases[] = {
         {"the rank leads on where the dear card ends the run", false, false, "HA P7 P8", "H7", "HA", "P7"},
-        {"runs of equal length keep the preferred card", false, false, "HK HA", "H7", "HA", "HA"},
+        {"runs of equal length and points keep the preferred card", false, false, "HK HA", "H7", "HA", "HA"},
+        {"of runs of equal length the one that sheds the ace", false, false, "P7 PA K7 K8", "H7", "P7", "K7"},
         {"nothing matches: draw", false, false, "P8 XA", "H7", "", ""},
         {"the club nine ends a run while it costs", false, true, "X9 XA", "X7", "X9", "XA"},
         {"the club nine leads on while it costs nothing", false, false, "X9 XA", "X7", "X9", "X9"},
