@@ -3,6 +3,7 @@
 #include "cards/CardList.h"
 #include "drommel/ComputerChoice.h"
 #include "drommel/DrommelCard.h"
+#include "drommel/LongestRun.h"
 #include "drommel/TurnRules.h"
 #include "shell/GoingOutBonus.h"
 
@@ -45,6 +46,15 @@ int CDrommelSim::NormalChoice() const
     return ChooseCard(hand, Turn());
 }
 
+int CDrommelSim::RunChoice() const
+{
+    int normal = NormalChoice();
+    CDrommelTurn turn = Turn();
+    if (turn.PileEmpty() || turn.Locked() || turn.ClubNineThreatens())
+        return normal;
+    return LongestRunCard(hands[current], turn, normal);
+}
+
 void CDrommelSim::Play(int choice, CStrongRandom& random)
 {
     if (choice > 0)
@@ -56,7 +66,7 @@ void CDrommelSim::Play(int choice, CStrongRandom& random)
 void CDrommelSim::PlayOut(CStrongRandom& random)
 {
     for (int decision = 0; decision < DECISION_LIMIT && !over; ++decision)
-        Play(NormalChoice(), random);
+        Play(current == runSeat ? RunChoice() : NormalChoice(), random);
 }
 
 void CDrommelSim::Lay(int card)

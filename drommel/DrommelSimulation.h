@@ -26,15 +26,22 @@ struct CDrommelSim {
     // Points each seat gained (going out) or lost (the club nine) this round.
     std::array<int, SEAT_COUNT> gains{};
     bool over = false;
+    // The seat that plays out by the longest run instead of the normal
+    // player: the strong seat's own later turns, where the normal player's
+    // choices would undersell its moves.
+    int runSeat = -1;
 
     CDrommelTurn Turn() const { return CDrommelTurn{.top = top, .rules = rules}; }
     // The current seat's cards the rules allow now.
     CCardMask Legal() const;
     // The normal computer player's card, or drommel::DRAW_INSTEAD.
     int NormalChoice() const;
+    // The normal player's choice where the pile takes its turn over, else
+    // the card that starts the hand's longest run.
+    int RunChoice() const;
     // A card laid (the seat decides again) or DRAW_INSTEAD (the turn ends).
     void Play(int choice, CStrongRandom& random);
-    // The normal player for every seat until the round ends.
+    // The normal player for every seat (runSeat: RunChoice) until the round ends.
     void PlayOut(CStrongRandom& random);
 
 private:

@@ -42,6 +42,7 @@ CHiddenDeal DealByClues(const CDrommelSeatView& view, CStrongRandom& random)
 CDrommelSim Deal(const CDrommelSeatView& view, CStrongRandom& random, const CDrommelSearch& search)
 {
     CDrommelSim world = view.round;
+    world.runSeat = view.seat;
     CHiddenDeal deal = search.truth ? search.truth(random) : DealByClues(view, random);
     for (int seat = 0; seat < SEAT_COUNT; ++seat) {
         if (seat != view.seat)
