@@ -67,16 +67,15 @@ CDrommelSeatView SeatView(const CDrommelDoc& doc, const CDrommelClues& clues)
         const CPlayer& player = doc.Seat(seat);
         round.inRound[seat] = player.InRound != 0 && player.Plays != 0;
         if (seat == view.seat) {
-            player.hand.ForEach([&](int card) { round.hands[seat] |= CardBit(card); });
+            round.hands[seat] |= MaskOf(player.hand);
             seen |= round.hands[seat];
         } else {
             view.handSizes[seat] = player.hand.GetCount();
         }
     }
-    for (int card : doc.DiscardPile.Cards()) {
-        seen |= CardBit(card);
-        round.underTop |= CardBit(card);
-    }
+    const CCardMask discarded = MaskOf(doc.DiscardPile);
+    seen |= discarded;
+    round.underTop |= discarded;
     round.top = doc.DiscardPile.Top() > 0 ? doc.DiscardPile.Top() : 0;
     if (round.top > 0)
         round.underTop &= ~CardBit(round.top);

@@ -4,6 +4,7 @@
 #include <bit>
 #include <cstdint>
 
+#include "cards/CardPile.h"
 #include "cards/Player.h"
 #include "shell/StrongRandom.h"
 
@@ -15,6 +16,21 @@ constexpr CCardMask CardBit(int card) { return CCardMask{1} << card; }
 constexpr int CardsIn(CCardMask cards) { return std::popcount(cards); }
 // The lowest card number of the set, or -1 when it is empty.
 constexpr int LowestCard(CCardMask cards) { return cards == 0 ? -1 : std::countr_zero(cards); }
+
+// The cards of a hand, or of a pile, as a set.
+inline CCardMask MaskOf(const CCardList& hand)
+{
+    CCardMask cards = 0;
+    hand.ForEach([&](int card) { cards |= CardBit(card); });
+    return cards;
+}
+inline CCardMask MaskOf(const CCardPile& pile)
+{
+    CCardMask cards = 0;
+    for (int card : pile.Cards())
+        cards |= CardBit(card);
+    return cards;
+}
 
 // One card of a non-empty set, each alike likely.
 inline int RandomCard(CCardMask cards, CStrongRandom& random)

@@ -14,13 +14,6 @@ using namespace zim;
 
 namespace {
 
-CCardMask MaskOf(const CCardList& hand)
-{
-    CCardMask cards = 0;
-    hand.ForEach([&](int card) { cards |= CardBit(card); });
-    return cards;
-}
-
 // One world: the view with the unseen cards dealt.
 CZimSim Deal(const CZimSeatView& view, CStrongRandom& random, const CZimSearch& search)
 {
@@ -99,10 +92,9 @@ CZimSeatView TableView(const CZimDoc& doc)
         if (seat != view.seat)
             view.handSizes[seat] = player.hand.GetCount();
     }
-    for (int card : doc.DiscardPile.Cards()) {
-        seen |= CardBit(card);
-        round.underTop |= CardBit(card);
-    }
+    const CCardMask discarded = MaskOf(doc.DiscardPile);
+    seen |= discarded;
+    round.underTop |= discarded;
     round.top = doc.DiscardPile.Top() > 0 ? doc.DiscardPile.Top() : 0;
     if (round.top > 0)
         round.underTop &= ~CardBit(round.top);
